@@ -1,0 +1,5 @@
+target_sources(minaresaat_core PRIVATE
+    platform/LocaleValues.cpp
+    platform/ProgramFolder.cpp
+    platform/SystemClock.cpp
+)
