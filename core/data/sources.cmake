@@ -6,4 +6,5 @@ target_sources(minaresaat_core PRIVATE
     data/modParse.cpp
     data/modString.cpp
     data/VakitTablosu.cpp
+    data/VakitVerileri.cpp
 )

@@ -1,0 +1,124 @@
+#include "app/Durum.h"
+
+#include <ostream>
+
+#include "app/IfrmMain.h"
+#include "app/OrtakMetinler.h"
+#include "app/Zamanlayici.h"
+#include "data/VakitVerileri.h"
+#include "data/Windows1254.h"
+#include "data/modDateTime.h"
+#include "settings/clsAppINI.h"
+
+namespace ms {
+namespace {
+
+// Message boxes of a run without windows go to standard error, one line each.
+class StreamMessageBox final : public IMessageBox {
+public:
+    explicit StreamMessageBox(std::ostream& err) : err_(err) {}
+    MsgResult Show(std::string_view prompt, std::string_view title, MsgIcon, MsgButtons) override {
+        err_ << Cp1254ToUtf8(title) << ": " << Cp1254ToUtf8(prompt) << '\n';
+        return MsgResult::Ok;
+    }
+
+private:
+    std::ostream& err_;
+};
+
+// A status query plays nothing and shows no window.
+class Sessiz final : public IBildirimYuzeyleri, public ISesCalar {
+public:
+    void PopUpGoster(std::string_view) override {}
+    void HatirlatmaPenceresiAc(std::shared_ptr<HatirlatmaPenceresi>) override {}
+    void EzanNotuGoster(std::string_view, std::string_view) override {}
+    void SetLblVakit(std::string_view) override {}
+    bool Mp3Play(const std::string&, const std::string&) override { return false; }
+    void Mp3Stop(const std::string&) override {}
+};
+
+// CR LF line ends of the window texts become the terminal's LF.
+std::string ForTerminal(std::string_view text) {
+    std::string utf8 = Cp1254ToUtf8(text);
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        if (utf8[i] == '\r' && i + 1 < utf8.size() && utf8[i + 1] == '\n') continue;
+        out.push_back(utf8[i]);
+    }
+    return out;
+}
+
+std::string JsonString(std::string_view utf8) {
+    std::string out = "\"";
+    for (unsigned char c : utf8) {
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                if (c < 0x20) {
+                    static constexpr char kHex[] = "0123456789abcdef";
+                    out += "\\u00";
+                    out.push_back(kHex[c >> 4]);
+                    out.push_back(kHex[c & 15]);
+                } else {
+                    out.push_back(static_cast<char>(c));
+                }
+        }
+    }
+    return out + "\"";
+}
+
+}  // namespace
+
+int DurumYaz(const DurumGirdisi& girdi, std::ostream& out, std::ostream& err) {
+    StreamMessageBox messages(err);
+    Sessiz sessiz;
+    frmMainState form;
+    const OrtakMetinler metinler = OrtakMetinler::FromLocale(girdi.locale);
+    // Read, never written: a status query must not touch the user's files.
+    const clsAppINI ayarlar(girdi.programFolder, metinler.KisaTarihBicimi, metinler.Adlar,
+                            /*writable=*/false);
+    VakitVerileri vakitler(form, messages, metinler, girdi.locale, girdi.programFolder);
+    Zamanlayici zamanlayici(vakitler, ayarlar, metinler, form, sessiz, sessiz);
+
+    const DateTime now = girdi.clock->Now();
+    const bool today = zamanlayici.Baslat(now);
+    std::string siradaki, sinif = today ? "normal" : "eski";
+    if (today) {
+        // One tick of the schedule tells which time is next, exactly as the running program.
+        zamanlayici.TimerEvent(now);
+        const Zamanlayici::Siradaki next = zamanlayici.SiradakiVakit();
+        siradaki = ForTerminal(metinler.VakitAdlari[static_cast<std::size_t>(next.index)] + " " +
+                               zamanlayici.SayacMetni(now));
+        if (!next.bilinir) {
+            sinif = "bilinmiyor";
+        } else if (next.zaman.Seconds() - now.Seconds() <= kYakinDakika * 60) {
+            sinif = "yaklasiyor";
+        }
+    }
+
+    if (girdi.json) {
+        std::string tooltip = ForTerminal(form.lblMinareSaatTxt);
+        if (today) {
+            const std::string pattern =
+                metinler.SaatBicimi.empty() ? std::string("HH:mm:ss") : metinler.SaatBicimi;
+            for (std::size_t k = 0; k < 6; ++k) {
+                tooltip += "\n" + ForTerminal(metinler.VakitAdlari[k] + ": " +
+                                              FormatDateTime(vakitler.GununSatiri.Vakit[k], pattern,
+                                                             metinler.Adlar));
+            }
+        }
+        out << "{\"text\": " << JsonString(today ? siradaki : "--") << ", \"tooltip\": "
+            << JsonString(tooltip) << ", \"class\": " << JsonString(sinif) << "}\n";
+    } else {
+        out << ForTerminal(form.lblMinareSaatTxt) << '\n';
+        if (today) out << ForTerminal(form.txtBuguen) << siradaki << '\n';
+    }
+    return today ? 0 : 1;
+}
+
+}  // namespace ms

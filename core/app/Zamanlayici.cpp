@@ -1,0 +1,227 @@
+#include "app/Zamanlayici.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "app/ZamanAritmetigi.h"
+#include "data/Windows1254.h"
+#include "data/modDateTime.h"
+#include "notify/EzanOku.h"
+#include "notify/HatirlatmaPenceresi.h"
+
+namespace ms {
+namespace {
+
+const char* const kAktuelDegil =
+    "Bilgisayarinizdaki vakit bilgileri aktuel degil. Internet'den indiriniz";
+
+}  // namespace
+
+Zamanlayici::Zamanlayici(VakitVerileri& vakitler, const clsAppINI& ayarlar,
+                         const OrtakMetinler& metinler, IfrmMain& form, ISesCalar& ses,
+                         IBildirimYuzeyleri& yuzeyler)
+    : vakitler_(vakitler),
+      ayarlar_(ayarlar),
+      metinler_(metinler),
+      form_(form),
+      ses_(ses),
+      yuzeyler_(yuzeyler),
+      sureBicimi_(SureBicimi(metinler.SaatBicimi.empty() ? std::string_view("HH:mm:ss")
+                                                           : metinler.SaatBicimi)) {
+    bilinmeyenSure_ = FormatDateTime(DateTime(), sureBicimi_, metinler_.Adlar);
+    std::replace_if(bilinmeyenSure_.begin(), bilinmeyenSure_.end(),
+                    [](char c) { return c >= '0' && c <= '9'; }, '-');
+    vakitler_.YeniGun = [this] { YeniGun(); };
+}
+
+Zamanlayici::~Zamanlayici() { vakitler_.YeniGun = nullptr; }
+
+std::string Zamanlayici::SureBicimi(std::string_view p) {
+    std::string out;
+    bool quoted = false;
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        const char c = p[i];
+        if (c == '\'') quoted = !quoted;
+        if (quoted || c == '\'') {
+            out.push_back(c);
+            continue;
+        }
+        if (c == 't') {
+            // the marker and one blank that joined it to the rest
+            if (!out.empty() && out.back() == ' ') out.pop_back();
+            while (i + 1 < p.size() && p[i + 1] == 't') ++i;
+            if (i + 1 < p.size() && p[i + 1] == ' ' && out.empty()) ++i;
+            continue;
+        }
+        out.push_back(c == 'h' ? 'H' : c);
+    }
+    while (!out.empty() && out.back() == ' ') out.pop_back();
+    while (!out.empty() && out.front() == ' ') out.erase(out.begin());
+    return out;
+}
+
+bool Zamanlayici::Baslat(DateTime now) {
+    now_ = now;
+    if (!vakitler_.VakitleriYukle()) return false;
+    return GunuBaslat(now);
+}
+
+bool Zamanlayici::GunuBaslat(DateTime now) {
+    now_ = now;
+    vakitler_.GununTarihi = TodayOf(now);
+    if (!vakitler_.Gundegisimi()) return false;
+    form_.SetTimer1Enabled(true);
+    return true;
+}
+
+void Zamanlayici::YeniGun() {
+    SabahEzaniOkundu = false;
+    KerahetHatirlatildi = false;
+    Hatirlatma.Hatirlatildi.fill(false);
+    sonGunUyarildi_ = false;
+    HatirlatmalariHesapla(now_);
+    const std::string uyari = AyBitisUyarisi();
+    if (!uyari.empty()) form_.SetMinareSaatTxt(vakitler_.YuklemeMetni + " " + uyari);
+}
+
+std::string Zamanlayici::AyBitisUyarisi() const {
+    DateTime son;
+    for (const VakitSatiri& row : vakitler_.Tablo) son = std::max(son, row.Tarih);
+    const std::int64_t kalan = son.DayNumber() - vakitler_.GununTarihi.DayNumber();
+    if (kalan < 0 || kalan > 3) return {};
+    if (kalan == 0) {
+        return ansi("Vakit bilgileri bugün bitiyor. Yeni ayın vakitlerini Internet'den indiriniz.");
+    }
+    return ansi("Vakit bilgileri ") + std::to_string(kalan) +
+           ansi(" gün sonra bitiyor. Yeni ayın vakitlerini Internet'den indiriniz.");
+}
+
+void Zamanlayici::HatirlatmalariHesapla(DateTime now) {
+    const VakitSatiri& gun = vakitler_.GununSatiri;
+    auto& zaman = Hatirlatma.HatirlatmaZamanlari;
+    if (MinutesBetween(now, gun.Vakit[0]) < 0) {
+        // İmsak's minute is past: the next İmsak is tomorrow's, if the table has it.
+        zaman[0] = vakitler_.YarinVar()
+                       ? vakitler_.YarinSatiri.Vakit[0].AddMinutes(-ayarlar_.DakikaOnce[0])
+                       : DateTime();
+    } else {
+        zaman[0] = gun.Vakit[0].AddMinutes(-ayarlar_.DakikaOnce[0]);
+    }
+    for (std::size_t k = 1; k < 6; ++k) zaman[k] = gun.Vakit[k].AddMinutes(-ayarlar_.DakikaOnce[k]);
+}
+
+Zamanlayici::Siradaki Zamanlayici::SiradakiVakit() const {
+    if (SonVakit >= 5) {
+        if (!vakitler_.YarinVar()) return {};
+        return {true, 0, vakitler_.YarinSatiri.Vakit[0]};
+    }
+    const int next = std::max<int>(SonVakit + 1, 0);
+    return {true, next, vakitler_.GununSatiri.Vakit[static_cast<std::size_t>(next)]};
+}
+
+std::string Zamanlayici::SayacMetni(DateTime now) const {
+    const Siradaki next = SiradakiVakit();
+    if (!next.bilinir) return bilinmeyenSure_;
+    std::int64_t left = next.zaman.Seconds() - now.Seconds();
+    if (left < 0) left = -left;
+    return FormatDateTime(DateTime::FromSeconds(left % 86400), sureBicimi_, metinler_.Adlar);
+}
+
+void Zamanlayici::TimerEvent(DateTime now) {
+    now_ = now;
+    const DateTime today = TodayOf(now);
+    if (today != vakitler_.GununTarihi) {
+        vakitler_.GununTarihi = today;
+        if (!vakitler_.Gundegisimi()) return;
+    }
+    const VakitSatiri& gun = vakitler_.GununSatiri;
+    if (gun.Vakit[0].IsZero() || gun.Tarih.IsZero()) return;
+
+    int i = 0;
+    while (i < 6 && HasEntered(now, gun.Vakit[static_cast<std::size_t>(i)])) ++i;
+    const int cur = i - 1;
+
+    // Times already past at the start are never announced; a clock set back resynchronises
+    // without calling anything again.
+    if (SonVakit == -2 || cur < SonVakit) SonVakit = static_cast<std::int16_t>(cur);
+
+    HatirlatmaKontrol(now, cur);
+    KerahetKontrol(now);
+
+    if (cur == SonVakit) {
+        if (cur == 0 && !SabahEzaniOkundu &&
+            MinutesBetween(now, gun.Vakit[1]) == ayarlar_.Sabah) {
+            Ezan(0, gun.Vakit[1], now);
+            SabahEzaniOkundu = true;
+        }
+    } else {
+        // Several times may have entered since the last tick (a sleep): only the last one calls.
+        if (cur >= 2) Ezan(cur - 1, gun.Vakit[static_cast<std::size_t>(cur)], now);
+        SonVakit = static_cast<std::int16_t>(cur);
+    }
+
+    if (SonVakit == 5 && !vakitler_.YarinVar() && !sonGunUyarildi_) {
+        form_.SetMinareSaatTxt(ansi(kAktuelDegil));
+        sonGunUyarildi_ = true;
+    }
+    yuzeyler_.SetLblVakit(SayacMetni(now));
+}
+
+void Zamanlayici::Ezan(int slot, DateTime moment, DateTime now) {
+    const std::pair<int, DateTime> key{slot, moment};
+    if (std::find(okunanlar_.begin(), okunanlar_.end(), key) != okunanlar_.end()) return;
+    // Only the last two days matter for a clock that jumps; older entries go.
+    std::erase_if(okunanlar_, [&](const auto& e) { return e.second < now.AddDays(-2); });
+    okunanlar_.push_back(key);
+    EzanOku(slot, ayarlar_, metinler_, ses_, yuzeyler_);
+}
+
+void Zamanlayici::HatirlatmaKontrol(DateTime now, int cur) {
+    int n = 0;
+    DateTime t;
+    if (cur < 0) {
+        t = vakitler_.GununSatiri.Vakit[0];
+    } else if (cur < 5) {
+        n = SonVakit + 1;
+        t = vakitler_.GununSatiri.Vakit[static_cast<std::size_t>(n)];
+    } else {
+        if (!vakitler_.YarinVar()) return;  // tomorrow's İmsak is not known yet
+        t = vakitler_.YarinSatiri.Vakit[0];
+    }
+    const auto idx = static_cast<std::size_t>(n);
+    if (!ayarlar_.Hatirlat[idx] || Hatirlatma.Hatirlatildi[idx] ||
+        MinutesBetween(now, Hatirlatma.HatirlatmaZamanlari[idx]) != 0) {
+        return;
+    }
+    Hatirlat(now, n, static_cast<std::int16_t>(MinutesBetween(now, t)), false);
+    Hatirlatma.Hatirlatildi[idx] = true;
+}
+
+void Zamanlayici::KerahetKontrol(DateTime now) {
+    if (!ayarlar_.IkindiKerahetHatirlat || KerahetHatirlatildi) return;
+    const DateTime aksam = vakitler_.GununSatiri.Vakit[4];
+    if (MinutesBetween(now, aksam.AddMinutes(-ayarlar_.IkindiKerahetZamani)) != 0) return;
+    Hatirlat(now, 4, static_cast<std::int16_t>(MinutesBetween(now, aksam)), true);
+    KerahetHatirlatildi = true;
+}
+
+void Zamanlayici::Hatirlat(DateTime now, int n, std::int16_t left, bool kerahet) {
+    const std::string& ad = metinler_.BildirimAdlari[static_cast<std::size_t>(n)];
+    if (ayarlar_.EzanPencereSekli == 0) {
+        std::string text = kerahet ? ansi("Kerahet vakti girdi. ") : std::string();
+        text += ad + ansi(" Vaktine ") + std::to_string(left) + ansi(" dak. kaldı");
+        yuzeyler_.PopUpGoster(text);
+        return;
+    }
+    auto pencere =
+        std::make_shared<HatirlatmaPenceresi>(Hatirlatma, n, ad, metinler_.DilKisaltmasi == "TRK");
+    pencere->dtHatirlatma = now;
+    if (kerahet) {
+        pencere->KerahetBildir(left);
+    } else {
+        pencere->KalanDakika(left);
+    }
+    yuzeyler_.HatirlatmaPenceresiAc(std::move(pencere));
+}
+
+}  // namespace ms

@@ -1,0 +1,60 @@
+#pragma once
+// The month table and the rows of the running day: loads the times file into the table
+// (`VakitleriYukle`) and takes today's and tomorrow's rows (`Gundegisimi`).
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "app/IfrmMain.h"
+#include "app/OrtakMetinler.h"
+#include "data/VakitTablosu.h"
+#include "platform/IMessageBox.h"
+#include "platform/LocaleValues.h"
+
+namespace ms {
+
+class VakitVerileri {
+public:
+    VakitVerileri(IfrmMain& form, IMessageBox& messages, const OrtakMetinler& metinler,
+                  const LocaleValues& locale, std::string programFolder);
+
+    // Loads "MinareSaat.cry" of the program folder; false when there is no such file.
+    bool VakitleriYukle();
+    // Fills the table from the plain times text (what VakitleriYukle does after decrypting).
+    void VakitleriOku(std::string_view text);
+    // Takes the rows of GununTarihi; false when the table has no row for it.
+    bool Gundegisimi();
+
+    // Called by Gundegisimi once the new day's rows are in place, so that the schedule can
+    // clear the day's flags and compute the day's reminder moments.
+    std::function<void()> YeniGun;
+
+    std::string TimesFilePath() const;
+    // True when the table holds the day after GununTarihi.
+    bool YarinVar() const { return yarinVar_; }
+
+    VakitTablosu Tablo;
+    std::string YuklemeMetni;  // the status line the last load left
+    bool TabloVar = false;  // false until the first load built the table
+    DateTime GununTarihi;
+    std::int16_t GununIndex = -1;
+    VakitSatiri GununSatiri;
+    VakitSatiri YarinSatiri;
+
+private:
+    std::string BugunMetni() const;
+
+    IfrmMain& form_;
+    IMessageBox& messages_;
+    const OrtakMetinler& metinler_;
+    const LocaleValues& locale_;
+    std::string folder_;
+    bool yarinVar_ = false;
+};
+
+// Reads "5:32", "05:32" or "05:32:10" (with `separator` or a colon) as seconds after midnight.
+bool ReadTimeOfDay(std::string_view text, std::string_view separator, int& seconds);
+
+}  // namespace ms
