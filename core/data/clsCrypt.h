@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/IMessageBox.h"
 
@@ -36,12 +37,22 @@ public:
     bool HashFile();
 
     // The body of the file, or the empty text when it cannot be read, decrypted or verified.
+    // A file that cannot be read (missing, a folder, no permission) gives the empty text with
+    // no message box: callers look for the file first, and a box with an empty prompt would
+    // tell the user nothing. A file that fails to decrypt or verify shows one box.
     std::string DoDecrypt(const std::string& fileName);
     // Digests, encrypts and replaces the file atomically; false leaves the old file as it was.
     bool DoEncrypt(const std::string& fileName, std::string_view text);
 
+    // The same two operations on the bytes of a file held in memory: DoDecrypt and DoEncrypt
+    // are these plus reading or writing the file, with the same message boxes.
+    std::string DoDecryptBytes(std::string fileBytes);
+    // The content of the file for Text, or the empty text when a step failed.
+    std::string DoEncryptBytes(std::string_view text);
+
 private:
     struct Impl;
+    bool AcquireProvider();
     bool EncryptWithHash();
     bool DecryptAndVerify();
     static std::string DefaultPassword();

@@ -1,0 +1,1 @@
+minaresaat_bench(bench_crypt bench_crypt.cpp)

@@ -1,0 +1,4 @@
+target_sources(minaresaat_core PRIVATE
+    data/clsCrypt.cpp
+    data/Rc2.cpp
+)

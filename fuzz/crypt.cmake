@@ -1,0 +1,1 @@
+minaresaat_fuzz(fuzz_crypt fuzz_crypt.cpp)

@@ -1,0 +1,1 @@
+minaresaat_test(test_crypt crypt_test.cpp)
