@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace ms {
@@ -64,17 +65,30 @@ std::string ReadTextFile(const std::string& path) {
     return ReadTextFile(path, ignored);
 }
 
-int WriteFileAtomic(const std::string& path, std::string_view bytes) {
-    if (path.empty()) return ENOENT;
+int WriteFileAtomic(const std::string& givenPath, std::string_view bytes) {
+    if (givenPath.empty()) return ENOENT;
+    // A user who links the file elsewhere keeps the link: the file it points at is replaced.
+    std::string path = givenPath;
+    if (char* real = ::realpath(givenPath.c_str(), nullptr)) {
+        path = real;
+        ::free(real);
+    }
+    struct stat old {};
+    const bool hadOld = ::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode);
     std::string tmp = path + ".XXXXXX";
     const int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
     if (fd < 0) return errno;
     int err = WriteAll(fd, bytes);
     if (err == 0 && ::fsync(fd) != 0) err = errno;
-    // mkostemp creates 0600; give the file the usual permissions of a new file.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(fd, 0666 & ~mask);
+    // mkostemp creates 0600: keep the permissions of the file replaced, or give a new file the
+    // usual ones.
+    if (hadOld) {
+        ::fchmod(fd, old.st_mode & 07777);
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        ::fchmod(fd, 0666 & ~mask);
+    }
     if (::close(fd) != 0 && err == 0) err = errno;
     if (err == 0 && ::rename(tmp.c_str(), path.c_str()) != 0) err = errno;
     if (err != 0) ::unlink(tmp.c_str());

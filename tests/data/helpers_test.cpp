@@ -158,5 +158,20 @@ TEST(Files, FailedWriteKeepsTheOldFileAndLeavesNoLitter) {
     EXPECT_EQ(ReadTextFile(path), "new");
 }
 
+TEST(Files, ReplacingKeepsModeAndLinks) {
+    test::TempDir dir;
+    const std::string path = dir.File("private.ini");
+    ASSERT_EQ(WriteFileAtomic(path, "a"), 0);
+    ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
+    const std::string link = dir.File("link.ini");
+    std::filesystem::create_symlink(path, link);
+    ASSERT_EQ(WriteFileAtomic(link, "b"), 0);
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(ReadTextFile(path), "b");
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+}
+
 }  // namespace
 }  // namespace ms

@@ -1,0 +1,1 @@
+minaresaat_bench(bench_settings bench_settings.cpp)

@@ -1,0 +1,1 @@
+minaresaat_fuzz(fuzz_ini fuzz_ini.cpp)
