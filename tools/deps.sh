@@ -3,7 +3,7 @@
 #   tools/deps.sh [build|fuzz|desktop]
 set -euo pipefail
 want=(cmake ninja-build g++ pkg-config qt6-base-dev libcurl4-openssl-dev libssl-dev
-      libgtest-dev libgmock-dev libbenchmark-dev)
+      libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev)
 case "${1:-build}" in
     fuzz) want+=(clang-14 libclang-rt-14-dev) ;;
 esac

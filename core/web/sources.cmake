@@ -1,0 +1,3 @@
+target_sources(minaresaat_core PRIVATE
+    web/modHTML2Text.cpp
+)

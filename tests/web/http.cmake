@@ -1,0 +1,1 @@
+minaresaat_test(test_http http_test.cpp)
