@@ -1,0 +1,1 @@
+minaresaat_fuzz(fuzz_vakitler fuzz_vakitler.cpp)
