@@ -1,0 +1,1 @@
+minaresaat_bench(bench_web bench_web.cpp)
