@@ -24,4 +24,9 @@ OrtakMetinler OrtakMetinler::FromLocale(const LocaleValues& locale) {
     return m;
 }
 
+std::string OrtakMetinler::Baslik() const {
+    return "    Tarih       " + VakitAdlari[0] + " " + VakitAdlari[1] + " " + VakitAdlari[2] +
+           "    " + VakitAdlari[3] + "   " + VakitAdlari[4] + " " + VakitAdlari[5];
+}
+
 }  // namespace ms

@@ -19,6 +19,9 @@ struct OrtakMetinler {
     DateNames Adlar;             // month and day names for the patterns
 
     static OrtakMetinler FromLocale(const LocaleValues& locale);
+
+    // The column header over the times text, lined up with its columns.
+    std::string Baslik() const;
 };
 
 }  // namespace ms

@@ -470,6 +470,9 @@ struct FailureCase {
     std::string text;  // "" : no message, an empty answer
 };
 
+// Test lists show the case's name instead of its bytes.
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
+
 class HttpFailures : public HttpAgainstFake, public ::testing::WithParamInterface<FailureCase> {};
 
 TEST_P(HttpFailures, EndAsAnEmptyAnswerWithTheNearestText) {
