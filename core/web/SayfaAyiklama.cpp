@@ -41,9 +41,10 @@ int UlkeleriAyikla(std::string_view page, std::string& list) {
     if (p1 == npos) return 2;
     const std::size_t p2 = page.find("/SELECT", p1);
     if (p2 == npos) return 1;
-    // With 1-based positions: the p2 − p1 − 16 characters from p1 + 13.
-    const std::string_view block = Cut(page, static_cast<std::ptrdiff_t>(p1) + 12,
-                                       static_cast<std::ptrdiff_t>(p2 - p1) - 16);
+    // The p2 − p1 − 16 characters from p1 + 13. Counted from 1, the marker's position and the
+    // cut's start are both one higher, so the same sum gives the 0-based start here.
+    const std::string_view block =
+        Cut(page, static_cast<std::ptrdiff_t>(p1) + 13, static_cast<std::ptrdiff_t>(p2 - p1) - 16);
     std::size_t a = block.find('>');
     while (a != npos) {
         const std::size_t b = block.find('<', a);
@@ -60,12 +61,16 @@ int UlkeleriAyikla(std::string_view page, std::string& list) {
 
 int SehirleriAyikla(std::string_view answer, std::string& list) {
     list.clear();
-    const std::size_t p1 = answer.find("\xDE" "ehir Se\xE7");
+    const std::size_t p1 = answer.find(
+        "\xDE"
+        "ehir Se\xE7");
     if (p1 == npos) return 1;
     const std::size_t p2 = answer.find("/SELECT", p1);
     if (p2 == npos) return 2;
-    // With 1-based positions: the p2 − p1 − 18 characters from p1 + 15, and a closing "<".
-    std::string block(Cut(answer, static_cast<std::ptrdiff_t>(p1) + 14,
+    // The p2 − p1 − 18 characters from p1 + 15 (the same sum in either counting, as above),
+    // and a closing "<". The cut ends right before the line end in front of "</SELECT>"; one
+    // character earlier would lose the last letter of the last city.
+    std::string block(Cut(answer, static_cast<std::ptrdiff_t>(p1) + 15,
                           static_cast<std::ptrdiff_t>(p2 - p1) - 18));
     block.push_back('<');
     std::size_t a = block.find('>');

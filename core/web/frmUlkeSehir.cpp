@@ -99,6 +99,14 @@ void frmUlkeSehir::ListeleriYukle() {
     FillCombo(satirlar_[0], 1, u - 1);
     if (u >= 1 && static_cast<std::size_t>(u) < satirlar_.size()) {
         FillCombo(satirlar_[static_cast<std::size_t>(u)], 2, s - 1);
+        if (Combo2.ListIndex < 0 && !Combo2.items.empty() && Combo1.ListIndex >= 0) {
+            // The saved city is not in the list: choosing the country has saved its first
+            // city, so that is what the list shows.
+            Combo2.ListIndex = 0;
+            txtSehir = Combo2.Text();
+            txtSehirIndx = "1";
+            Bildir();
+        }
     }
 }
 
@@ -205,6 +213,9 @@ void frmUlkeSehir::cmdBasla_Click() {
     if (calisiyor_) return;
     calisiyor_ = true;
     const std::string ulkeler = UlkeleriYukle();
+    if (ulkeler.empty() && lblMinareSaatTxt == ansi("Bir Ülke seciniz.")) {
+        Durum(ansi("Ülke listesi bos geldi. Eski listeler korundu. "));
+    }
     if (ulkeler.empty()) {
         // Nothing fetched: the lists the user had stay, and so does the reason in the status.
         calisiyor_ = false;
