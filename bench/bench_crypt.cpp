@@ -20,7 +20,7 @@
 namespace {
 
 class SilentBox final : public ms::IMessageBox {
-  public:
+public:
     ms::MsgResult Show(std::string_view, std::string_view, ms::MsgIcon, ms::MsgButtons) override {
         return ms::MsgResult::Ok;
     }
@@ -49,7 +49,7 @@ std::string MonthBody() {
 }
 
 class TimesFile {
-  public:
+public:
     TimesFile() {
         std::string tmpl =
             (std::filesystem::temp_directory_path() / "minaresaat-bench-XXXXXX").string();
@@ -66,7 +66,7 @@ class TimesFile {
     }
     const std::string& path() const { return path_; }
 
-  private:
+private:
     std::filesystem::path dir_;
     std::string path_;
 };

@@ -17,7 +17,7 @@ namespace {
 
 // A program folder under the system's temporary folder holding a full settings file.
 class Folder {
-  public:
+public:
     Folder() {
         std::string tmpl =
             (std::filesystem::temp_directory_path() / "minaresaat-bench-XXXXXX").string();
@@ -33,7 +33,7 @@ class Folder {
     const std::string& path() const { return path_; }
     std::string Ini() const { return path_ + "/MinareSaat.INI"; }
 
-  private:
+private:
     std::string path_;
 };
 

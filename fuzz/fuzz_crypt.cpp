@@ -16,7 +16,7 @@
 namespace {
 
 class CountingBox final : public ms::IMessageBox {
-  public:
+public:
     ms::MsgResult Show(std::string_view, std::string_view, ms::MsgIcon, ms::MsgButtons) override {
         ++shown;
         return ms::MsgResult::Ok;

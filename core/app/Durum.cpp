@@ -30,11 +30,21 @@ std::string JsonString(std::string_view utf8) {
     std::string out = "\"";
     for (unsigned char c : utf8) {
         switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
             default:
                 if (c < 0x20) {
                     static constexpr char kHex[] = "0123456789abcdef";
@@ -89,8 +99,9 @@ int DurumYaz(const DurumGirdisi& girdi, std::ostream& out, std::ostream& err) {
                                                              metinler.Adlar));
             }
         }
-        out << "{\"text\": " << JsonString(today ? siradaki : "--") << ", \"tooltip\": "
-            << JsonString(tooltip) << ", \"class\": " << JsonString(sinif) << "}\n";
+        out << "{\"text\": " << JsonString(today ? siradaki : "--")
+            << ", \"tooltip\": " << JsonString(tooltip) << ", \"class\": " << JsonString(sinif)
+            << "}\n";
     } else {
         out << ForTerminal(form.lblMinareSaatTxt) << '\n';
         if (today) out << ForTerminal(form.txtBuguen) << siradaki << '\n';

@@ -27,10 +27,11 @@ Zamanlayici::Zamanlayici(VakitVerileri& vakitler, const clsAppINI& ayarlar,
       ses_(ses),
       yuzeyler_(yuzeyler),
       sureBicimi_(SureBicimi(metinler.SaatBicimi.empty() ? std::string_view("HH:mm:ss")
-                                                           : metinler.SaatBicimi)) {
+                                                         : metinler.SaatBicimi)) {
     bilinmeyenSure_ = FormatDateTime(DateTime(), sureBicimi_, metinler_.Adlar);
-    std::replace_if(bilinmeyenSure_.begin(), bilinmeyenSure_.end(),
-                    [](char c) { return c >= '0' && c <= '9'; }, '-');
+    std::replace_if(
+        bilinmeyenSure_.begin(), bilinmeyenSure_.end(), [](char c) { return c >= '0' && c <= '9'; },
+        '-');
     vakitler_.YeniGun = [this] { YeniGun(); };
 }
 
@@ -149,8 +150,7 @@ void Zamanlayici::TimerEvent(DateTime now) {
     KerahetKontrol(now);
 
     if (cur == SonVakit) {
-        if (cur == 0 && !SabahEzaniOkundu &&
-            MinutesBetween(now, gun.Vakit[1]) == ayarlar_.Sabah) {
+        if (cur == 0 && !SabahEzaniOkundu && MinutesBetween(now, gun.Vakit[1]) == ayarlar_.Sabah) {
             Ezan(0, gun.Vakit[1], now);
             SabahEzaniOkundu = true;
         }

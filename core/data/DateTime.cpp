@@ -92,8 +92,9 @@ CivilDateTime DateTime::ToCivil() const {
 const DateNames& DateNames::English() {
     static const DateNames names = [] {
         DateNames n;
-        const char* months[] = {"January", "February", "March",     "April",   "May",      "June",
-                                "July",    "August",   "September", "October", "November", "December"};
+        const char* months[] = {"January",   "February", "March",    "April",
+                                "May",       "June",     "July",     "August",
+                                "September", "October",  "November", "December"};
         const char* days[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                               "Thursday", "Friday", "Saturday"};
         for (int i = 0; i < 12; ++i) {
@@ -130,27 +131,43 @@ std::string FormatDateTime(DateTime value, std::string_view p, const DateNames& 
         const std::size_t n = RunLength(p, i);
         switch (ch) {
             case 'd':
-                if (n <= 2) AppendNumber(out, c.day, static_cast<int>(n));
-                else out += n == 3 ? names.daysShort[c.dayOfWeek] : names.days[c.dayOfWeek];
+                if (n <= 2)
+                    AppendNumber(out, c.day, static_cast<int>(n));
+                else
+                    out += n == 3 ? names.daysShort[c.dayOfWeek] : names.days[c.dayOfWeek];
                 break;
             case 'M':
-                if (n <= 2) AppendNumber(out, c.month, static_cast<int>(n));
-                else out += n == 3 ? names.monthsShort[c.month - 1] : names.months[c.month - 1];
+                if (n <= 2)
+                    AppendNumber(out, c.month, static_cast<int>(n));
+                else
+                    out += n == 3 ? names.monthsShort[c.month - 1] : names.months[c.month - 1];
                 break;
             case 'y':
-                if (n <= 2) AppendNumber(out, c.year % 100, static_cast<int>(n));
-                else AppendNumber(out, c.year, 4);
+                if (n <= 2)
+                    AppendNumber(out, c.year % 100, static_cast<int>(n));
+                else
+                    AppendNumber(out, c.year, 4);
                 break;
-            case 'h': AppendNumber(out, c.hour % 12 == 0 ? 12 : c.hour % 12, n >= 2 ? 2 : 1); break;
-            case 'H': AppendNumber(out, c.hour, n >= 2 ? 2 : 1); break;
-            case 'm': AppendNumber(out, c.minute, n >= 2 ? 2 : 1); break;
-            case 's': AppendNumber(out, c.second, n >= 2 ? 2 : 1); break;
+            case 'h':
+                AppendNumber(out, c.hour % 12 == 0 ? 12 : c.hour % 12, n >= 2 ? 2 : 1);
+                break;
+            case 'H':
+                AppendNumber(out, c.hour, n >= 2 ? 2 : 1);
+                break;
+            case 'm':
+                AppendNumber(out, c.minute, n >= 2 ? 2 : 1);
+                break;
+            case 's':
+                AppendNumber(out, c.second, n >= 2 ? 2 : 1);
+                break;
             case 't': {
                 const std::string& marker = c.hour < 12 ? names.am : names.pm;
                 out += n == 1 ? marker.substr(0, 1) : marker;
                 break;
             }
-            default: out.append(n, ch); break;
+            default:
+                out.append(n, ch);
+                break;
         }
         i += n;
     }
@@ -237,10 +254,19 @@ bool ParseDateTime(std::string_view text, std::string_view p, DateTime& out,
                     ok = readNumber(4, year);
                 }
                 break;
-            case 'h': twelveHour = true; ok = readNumber(2, hour); break;
-            case 'H': ok = readNumber(2, hour); break;
-            case 'm': ok = readNumber(2, minute); break;
-            case 's': ok = readNumber(2, second); break;
+            case 'h':
+                twelveHour = true;
+                ok = readNumber(2, hour);
+                break;
+            case 'H':
+                ok = readNumber(2, hour);
+                break;
+            case 'm':
+                ok = readNumber(2, minute);
+                break;
+            case 's':
+                ok = readNumber(2, second);
+                break;
             case 't': {
                 const std::string am = n == 1 ? names.am.substr(0, 1) : names.am;
                 const std::string pmText = n == 1 ? names.pm.substr(0, 1) : names.pm;

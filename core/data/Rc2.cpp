@@ -17,7 +17,7 @@ namespace {
 // while the constructor is running (its first call initialises the library), and exit handlers
 // run in reverse order of registration.
 class CryptoLibrary {
-  public:
+public:
     CryptoLibrary() {
         ctx_ = OSSL_LIB_CTX_new();
         if (ctx_ == nullptr) return;
@@ -44,7 +44,7 @@ class CryptoLibrary {
     const EVP_CIPHER* Rc2Cbc() const { return rc2Cbc_; }
     const EVP_CIPHER* Rc2Ecb() const { return rc2Ecb_; }
 
-  private:
+private:
     OSSL_LIB_CTX* ctx_ = nullptr;
     OSSL_PROVIDER* legacy_ = nullptr;
     OSSL_PROVIDER* default_ = nullptr;

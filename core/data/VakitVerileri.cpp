@@ -122,8 +122,8 @@ void VakitVerileri::VakitleriOku(std::string_view text) {
             std::array<DateTime, 6> times{};
             bool ok = true;
             for (int k = 1; k <= 6 && ok; ++k) {
-                const std::string field = ReplaceFirst(fields[static_cast<std::size_t>(k)], " ",
-                                                       separator);
+                const std::string field =
+                    ReplaceFirst(fields[static_cast<std::size_t>(k)], " ", separator);
                 int seconds = 0;
                 ok = ReadTimeOfDay(field, separator, seconds);
                 times[static_cast<std::size_t>(k - 1)] = day.AddSeconds(seconds);

@@ -37,7 +37,7 @@ public:
 
     VakitTablosu Tablo;
     std::string YuklemeMetni;  // the status line the last load left
-    bool TabloVar = false;  // false until the first load built the table
+    bool TabloVar = false;     // false until the first load built the table
     DateTime GununTarihi;
     std::int16_t GununIndex = -1;
     VakitSatiri GununSatiri;

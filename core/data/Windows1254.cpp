@@ -33,27 +33,47 @@ char16_t Cp1254ToUnicode(unsigned char b) {
     if (b < 0x80) return b;
     if (b < 0xA0) return kHigh80[b - 0x80];
     switch (b) {
-        case 0xD0: return 0x011E;  // Ğ
-        case 0xDD: return 0x0130;  // İ
-        case 0xDE: return 0x015E;  // Ş
-        case 0xF0: return 0x011F;  // ğ
-        case 0xFD: return 0x0131;  // ı
-        case 0xFE: return 0x015F;  // ş
-        default: return b;
+        case 0xD0:
+            return 0x011E;  // Ğ
+        case 0xDD:
+            return 0x0130;  // İ
+        case 0xDE:
+            return 0x015E;  // Ş
+        case 0xF0:
+            return 0x011F;  // ğ
+        case 0xFD:
+            return 0x0131;  // ı
+        case 0xFE:
+            return 0x015F;  // ş
+        default:
+            return b;
     }
 }
 
 char Cp1254FromUnicode(char32_t c) {
     if (c < 0x80) return static_cast<char>(c);
     switch (c) {
-        case 0x011E: return '\xD0';
-        case 0x0130: return '\xDD';
-        case 0x015E: return '\xDE';
-        case 0x011F: return '\xF0';
-        case 0x0131: return '\xFD';
-        case 0x015F: return '\xFE';
-        case 0xD0: case 0xDD: case 0xDE: case 0xF0: case 0xFD: case 0xFE: return '?';
-        default: break;
+        case 0x011E:
+            return '\xD0';
+        case 0x0130:
+            return '\xDD';
+        case 0x015E:
+            return '\xDE';
+        case 0x011F:
+            return '\xF0';
+        case 0x0131:
+            return '\xFD';
+        case 0x015F:
+            return '\xFE';
+        case 0xD0:
+        case 0xDD:
+        case 0xDE:
+        case 0xF0:
+        case 0xFD:
+        case 0xFE:
+            return '?';
+        default:
+            break;
     }
     if (c >= 0xA0 && c <= 0xFF) return static_cast<char>(c);
     for (std::size_t i = 0; i < kHigh80.size(); ++i) {

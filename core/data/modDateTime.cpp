@@ -18,11 +18,16 @@ bool ReadDigits(std::string_view s, int& value) {
 
 std::string GetUserLocaleInfo(const LocaleValues& locale, std::uint32_t lcType) {
     switch (lcType) {
-        case LOCALE_SABBREVLANGNAME: return locale.languageAbbrev;
-        case LOCALE_STIME: return locale.timeSeparator;
-        case LOCALE_SSHORTDATE: return locale.shortDate;
-        case LOCALE_STIMEFORMAT: return locale.timeFormat;
-        default: return {};
+        case LOCALE_SABBREVLANGNAME:
+            return locale.languageAbbrev;
+        case LOCALE_STIME:
+            return locale.timeSeparator;
+        case LOCALE_SSHORTDATE:
+            return locale.shortDate;
+        case LOCALE_STIMEFORMAT:
+            return locale.timeFormat;
+        default:
+            return {};
     }
 }
 

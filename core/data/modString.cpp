@@ -74,13 +74,26 @@ std::string TurkishToAscii(std::string_view text) {
     std::string out(text);
     for (char& ch : out) {
         switch (static_cast<unsigned char>(ch)) {
-            case 0xFE: ch = 's'; break;  // ş
-            case 0xDE: ch = 'S'; break;  // Ş
-            case 0xF0: ch = 'g'; break;  // ğ
-            case 0xD0: ch = 'G'; break;  // Ğ
-            case 0xFD: ch = 'i'; break;  // ı
-            case 0xDD: ch = 'I'; break;  // İ
-            default: break;
+            case 0xFE:
+                ch = 's';
+                break;  // ş
+            case 0xDE:
+                ch = 'S';
+                break;  // Ş
+            case 0xF0:
+                ch = 'g';
+                break;  // ğ
+            case 0xD0:
+                ch = 'G';
+                break;  // Ğ
+            case 0xFD:
+                ch = 'i';
+                break;  // ı
+            case 0xDD:
+                ch = 'I';
+                break;  // İ
+            default:
+                break;
         }
     }
     return out;

@@ -9,7 +9,8 @@ namespace ms {
 
 // Overwrites, in place, the character at the first occurrence of Find with Replacement (one
 // character: only its first is used); the text keeps its length. No occurrence: unchanged.
-std::string ReplaceFirst(std::string_view text, std::string_view find, std::string_view replacement);
+std::string ReplaceFirst(std::string_view text, std::string_view find,
+                         std::string_view replacement);
 
 // Form-value encoding: letters and digits stay, a blank becomes "+", every other byte "%XX".
 std::string EncodeURL(std::string_view text);

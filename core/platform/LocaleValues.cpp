@@ -11,8 +11,7 @@ namespace {
 
 bool IsPatternLetter(QChar c) {
     return c == u'd' || c == u'M' || c == u'y' || c == u'h' || c == u'H' || c == u'm' ||
-           c == u's' || c == u'a' || c == u'A' || c == u'p' || c == u'P' || c == u't' ||
-           c == u'z';
+           c == u's' || c == u'a' || c == u'A' || c == u'p' || c == u'P' || c == u't' || c == u'z';
 }
 
 // Splits a Qt pattern into runs of one pattern letter and literal pieces (quotes kept).
@@ -114,11 +113,11 @@ void TimePattern(const QLocale& locale, std::string& pattern, std::string& separ
 
 std::string LanguageAbbrev(const QLocale& locale) {
     static const std::array<std::pair<QLocale::Language, const char*>, 20> kTable = {{
-        {QLocale::Turkish, "TRK"},  {QLocale::German, "DEU"},     {QLocale::French, "FRA"},
-        {QLocale::Dutch, "NLD"},    {QLocale::Arabic, "ARA"},     {QLocale::Japanese, "JPN"},
-        {QLocale::Korean, "KOR"},   {QLocale::Finnish, "FIN"},    {QLocale::Spanish, "ESN"},
-        {QLocale::Italian, "ITA"},  {QLocale::Russian, "RUS"},    {QLocale::Persian, "FAR"},
-        {QLocale::Swedish, "SVE"},  {QLocale::Danish, "DAN"},     {QLocale::Polish, "PLK"},
+        {QLocale::Turkish, "TRK"},  {QLocale::German, "DEU"},      {QLocale::French, "FRA"},
+        {QLocale::Dutch, "NLD"},    {QLocale::Arabic, "ARA"},      {QLocale::Japanese, "JPN"},
+        {QLocale::Korean, "KOR"},   {QLocale::Finnish, "FIN"},     {QLocale::Spanish, "ESN"},
+        {QLocale::Italian, "ITA"},  {QLocale::Russian, "RUS"},     {QLocale::Persian, "FAR"},
+        {QLocale::Swedish, "SVE"},  {QLocale::Danish, "DAN"},      {QLocale::Polish, "PLK"},
         {QLocale::Greek, "ELL"},    {QLocale::Azerbaijani, "AZE"}, {QLocale::Bosnian, "BSB"},
         {QLocale::Albanian, "SQI"}, {QLocale::Chinese, "CHS"},
     }};

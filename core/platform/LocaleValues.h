@@ -13,7 +13,7 @@ struct LocaleValues {
     std::string shortDate = "dd.MM.yyyy";  // always with a four-digit year
     std::string timeFormat = "HH:mm:ss";   // with seconds, without a time zone
     std::string timeSeparator = ":";
-    std::string languageAbbrev = "TRK";    // three letters, "TRK" on a Turkish system
+    std::string languageAbbrev = "TRK";  // three letters, "TRK" on a Turkish system
     DateNames names = DateNames::English();
 
     // The values of `locale`, turned into the forms above.

@@ -31,7 +31,7 @@ enum class IniEdit {
 };
 
 class IniDocument {
-  public:
+public:
     // Reads lines ending in LF or CR LF; the last line needs no line end. Never fails.
     static IniDocument Parse(std::string_view bytes);
 
@@ -62,7 +62,7 @@ class IniDocument {
     // Removes every section called `section`: its header and all lines up to the next header.
     IniEdit DeleteSection(std::string_view section);
 
-  private:
+private:
     enum class Kind : std::uint8_t { Other, Section, Key };
     struct Line {
         std::string text;  // without its line end

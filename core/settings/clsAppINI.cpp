@@ -70,7 +70,7 @@ void IfNotEmpty(std::string& member, std::string text) {
 
 // Walks the keys of one clsINIFile, switching the section only when it changes.
 class KeyCursor {
-  public:
+public:
     explicit KeyCursor(clsINIFile& ini) : ini_(ini) {}
 
     std::string Read(std::string_view section, std::string key, std::string_view defaultText) {
@@ -83,7 +83,7 @@ class KeyCursor {
         ini_.Value(value);
     }
 
-  private:
+private:
     void Point(std::string_view section, std::string key) {
         if (ini_.Section() != section) ini_.Section(std::string(section));
         ini_.Key(std::move(key));

@@ -15,7 +15,7 @@
 namespace ms {
 
 class clsAppINI {
-  public:
+public:
     // programFolder: the folder of the program's files, as a file-system (UTF-8) path.
     // kisaTarihBicimi: the user's short-date pattern, used for the last-download date; when it
     // is empty "dd.MM.yyyy" stands in. writable = false reads the file and never writes it
@@ -60,7 +60,7 @@ class clsAppINI {
     std::int16_t IkindiKerahetZamani = 0;  // minutes
     bool IkindiKerahetHatirlat = false;
 
-  private:
+private:
     void Load();
 
     std::string IniPath;

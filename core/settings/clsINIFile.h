@@ -19,7 +19,7 @@
 namespace ms {
 
 class clsINIFile {
-  public:
+public:
     const std::string& Path() const { return path_; }
     void Path(std::string path) { path_ = std::move(path); }
     const std::string& Key() const { return key_; }
@@ -68,7 +68,7 @@ class clsINIFile {
     bool Commit();
     bool InBatch() const { return batch_.has_value(); }
 
-  private:
+private:
     // No default member initialisers in these two: std::optional of a nested class with them
     // cannot be emplaced inside its enclosing class with clang.
     struct Loaded {

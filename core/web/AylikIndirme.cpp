@@ -65,8 +65,7 @@ bool AylikIndirme::Indir() {
     } else {
         b_.form.SetText3(body);
         Durum(ansi("Vakit bilgileri kaydediliyor... "));
-        const std::string content =
-            ulke + "\xA0\r\n" + sehir + "\xA0\r\n" + body + "\r\n";
+        const std::string content = ulke + "\xA0\r\n" + sehir + "\xA0\r\n" + body + "\r\n";
         bool written = false;
         {
             // The new file replaces the old one only once it is complete: a failed write keeps

@@ -129,8 +129,9 @@ void frmUlkeSehir::Combo2_Click(int index) {
     b_.ayarlar.SehirIndx = txtSehirIndx;
     b_.ayarlar.Sehir = StrToHex(Trim(txtSehir));
     b_.ayarlar.Update();
-    Durum(ansi("Bu pencerede isiniz bitti. Simdi önce \"Tamam\", sonra da \"Bir aylik vakitleri "
-               "yükle\" tusuna tiklayarak devam ediniz."));
+    Durum(
+        ansi("Bu pencerede isiniz bitti. Simdi önce \"Tamam\", sonra da \"Bir aylik vakitleri "
+             "yükle\" tusuna tiklayarak devam ediniz."));
 }
 
 std::string frmUlkeSehir::UlkeleriYukle() {

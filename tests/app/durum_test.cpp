@@ -84,7 +84,8 @@ TEST_F(DurumTest, DamagedFileIsReportedOnStandardError) {
     ASSERT_EQ(WriteFileAtomic(dir.File("MinareSaat.cry"), bytes), 0);
     EXPECT_EQ(Run(DateTime::FromCivil(2026, 12, 12, 10, 0)), 1);
     EXPECT_FALSE(err.str().empty());
-    EXPECT_EQ(out.str(), "Bilgisayarinizdaki vakit bilgileri aktuel degil. Internet'den indiriniz\n");
+    EXPECT_EQ(out.str(),
+              "Bilgisayarinizdaki vakit bilgileri aktuel degil. Internet'den indiriniz\n");
 }
 
 }  // namespace

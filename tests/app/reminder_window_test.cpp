@@ -22,10 +22,12 @@ struct ChoiceCase {
 
 TEST(HatirlatmaPenceresi, OffersTheDelaysBeforeTheTime) {
     const std::vector<ChoiceCase> cases = {
-        {30, {"5 dakika sonra", "10 dakika sonra", "15 dakika sonra", "20 dakika sonra",
-              "25 dakika sonra"}},
-        {31, {"5 dakika sonra", "10 dakika sonra", "15 dakika sonra", "20 dakika sonra",
-              "25 dakika sonra", "30 dakika sonra"}},
+        {30,
+         {"5 dakika sonra", "10 dakika sonra", "15 dakika sonra", "20 dakika sonra",
+          "25 dakika sonra"}},
+        {31,
+         {"5 dakika sonra", "10 dakika sonra", "15 dakika sonra", "20 dakika sonra",
+          "25 dakika sonra", "30 dakika sonra"}},
         {6, {"5 dakika sonra"}},
         {5, {}},
         {1, {}},
@@ -39,7 +41,8 @@ TEST(HatirlatmaPenceresi, OffersTheDelaysBeforeTheTime) {
         EXPECT_EQ(w.cmbDakika, c.choices) << c.minutes;
         EXPECT_EQ(w.tekrarGorunur, !c.choices.empty()) << c.minutes;
         EXPECT_EQ(w.cmbDakikaListIndex, c.choices.empty() ? -1 : 0) << c.minutes;
-        EXPECT_EQ(w.txtHatirlatma, ansi("Öğle Vaktine ") + std::to_string(c.minutes) + ansi(" dak. kaldı"));
+        EXPECT_EQ(w.txtHatirlatma,
+                  ansi("Öğle Vaktine ") + std::to_string(c.minutes) + ansi(" dak. kaldı"));
     }
 }
 
@@ -80,7 +83,8 @@ TEST(HatirlatmaPenceresi, TextsOffATurkishSystem) {
     EXPECT_EQ(w.txtHatirlatma, "Ikindi Vaktine 30 dak. kaldi");
     EXPECT_EQ(w.Caption(), "Hatirlatma");
     EXPECT_EQ(w.TekrarCaption(), "Tekrar Hatirlat");
-    EXPECT_EQ(w.txtText, ansi("Belli zamanlarda namaz kilmak, mü'minlere farz oldu. \r\n(Nisâ sûresi: 102)"));
+    EXPECT_EQ(w.txtText,
+              ansi("Belli zamanlarda namaz kilmak, mü'minlere farz oldu. \r\n(Nisâ sûresi: 102)"));
 }
 
 class EzanOkuTest : public ::testing::Test {

@@ -26,7 +26,9 @@ using Times = std::array<std::string, 6>;
 const Times kDay = {"05 30", "06 45", "12 30", "15 10", "17 40", "19 05"};
 const DateTime kFirst = DateTime::FromCivil(2026, 12, 1);
 
-DateTime At(int day, int h, int m, int s = 0) { return DateTime::FromCivil(2026, 12, day, h, m, s); }
+DateTime At(int day, int h, int m, int s = 0) {
+    return DateTime::FromCivil(2026, 12, day, h, m, s);
+}
 
 std::string Clock(DateTime t) {
     const CivilDateTime c = t.ToCivil();
@@ -54,8 +56,8 @@ protected:
             ayarlar->EzanYeri[static_cast<std::size_t>(s)] = ezanFile;
         }
         ayarlar->IkindiKerahetHatirlat = false;
-        vakitler = std::make_unique<VakitVerileri>(form, messages, metinler, locale,
-                                                   dir.path().string());
+        vakitler =
+            std::make_unique<VakitVerileri>(form, messages, metinler, locale, dir.path().string());
         z = std::make_unique<Zamanlayici>(*vakitler, *ayarlar, metinler, form, sound, surfaces);
     }
 
@@ -64,7 +66,9 @@ protected:
         vakitler->VakitleriOku(text);
         return z->GunuBaslat(now);
     }
-    bool Start(DateTime now, int days = 31) { return Start(now, test::MonthText(kFirst, days, kDay)); }
+    bool Start(DateTime now, int days = 31) {
+        return Start(now, test::MonthText(kFirst, days, kDay));
+    }
 
     // Ticks every 500 ms from `from` up to and including `to`, logging what happened.
     void Run(DateTime from, DateTime to) {
@@ -77,13 +81,15 @@ protected:
                           windows = surfaces.windows.size(), notices = surfaces.notices.size();
         z->TimerEvent(now);
         for (std::size_t i = calls; i < sound.calls.size(); ++i) {
-            if (sound.calls[i].what == "play") log.push_back(Clock(now) + " " + sound.calls[i].alias);
+            if (sound.calls[i].what == "play")
+                log.push_back(Clock(now) + " " + sound.calls[i].alias);
         }
         for (std::size_t i = popups; i < surfaces.popups.size(); ++i) {
             log.push_back(Clock(now) + " popup " + Cp1254ToUtf8(surfaces.popups[i]));
         }
         for (std::size_t i = windows; i < surfaces.windows.size(); ++i) {
-            log.push_back(Clock(now) + " window " + Cp1254ToUtf8(surfaces.windows[i]->txtHatirlatma));
+            log.push_back(Clock(now) + " window " +
+                          Cp1254ToUtf8(surfaces.windows[i]->txtHatirlatma));
         }
         for (std::size_t i = notices; i < surfaces.notices.size(); ++i) {
             log.push_back(Clock(now) + " notice " + Cp1254ToUtf8(surfaces.notices[i].hatirlatma));
@@ -128,8 +134,9 @@ TEST_F(ScheduleTest, MorningEzanOnceInItsMinute) {
 
 TEST_F(ScheduleTest, NoMorningEzanWhenImsakIsTooLate) {
     NoReminders();
-    ASSERT_TRUE(Start(At(12, 5, 0), test::MonthText(kFirst, 31, Times{"06 20", "06 45", "12 30",
-                                                                       "15 10", "17 40", "19 05"})));
+    ASSERT_TRUE(Start(
+        At(12, 5, 0),
+        test::MonthText(kFirst, 31, Times{"06 20", "06 45", "12 30", "15 10", "17 40", "19 05"})));
     Run(At(12, 5, 0), At(12, 7, 0));
     EXPECT_TRUE(log.empty());
 }
@@ -187,15 +194,35 @@ struct ReminderCase {
 
 TEST_F(ScheduleTest, RemindersFollowTheTable) {
     const std::vector<ReminderCase> cases = {
-        {"Öğle 30 before", 2, 30, At(12, 11, 58), At(12, 12, 2),
+        {"Öğle 30 before",
+         2,
+         30,
+         At(12, 11, 58),
+         At(12, 12, 2),
          {"12 12:00:00 popup Öğle Vaktine 30 dak. kaldı"}},
-        {"İmsak after Yatsı counts to tomorrow", 0, 360, At(12, 23, 29), At(12, 23, 31),
+        {"İmsak after Yatsı counts to tomorrow",
+         0,
+         360,
+         At(12, 23, 29),
+         At(12, 23, 31),
          {"12 23:30:00 popup İmsak Vaktine 360 dak. kaldı"}},
-        {"İmsak before dawn", 0, 20, At(12, 5, 0), At(12, 5, 11),
+        {"İmsak before dawn",
+         0,
+         20,
+         At(12, 5, 0),
+         At(12, 5, 11),
          {"12 05:10:00 popup İmsak Vaktine 20 dak. kaldı"}},
-        {"Güneş speaks of Sabah", 1, 15, At(12, 6, 29), At(12, 6, 31),
+        {"Güneş speaks of Sabah",
+         1,
+         15,
+         At(12, 6, 29),
+         At(12, 6, 31),
          {"12 06:30:00 popup Sabah Vaktine 15 dak. kaldı"}},
-        {"zero minutes: in the minute the time enters", 2, 0, At(12, 12, 29), At(12, 12, 31),
+        {"zero minutes: in the minute the time enters",
+         2,
+         0,
+         At(12, 12, 29),
+         At(12, 12, 31),
          {"12 12:30:00 popup Öğle Vaktine 0 dak. kaldı", "12 12:30:01 MyAlias1"}},
     };
     for (const auto& c : cases) {
@@ -204,7 +231,8 @@ TEST_F(ScheduleTest, RemindersFollowTheTable) {
         SetUp();
         NoReminders();
         ayarlar->Hatirlat[static_cast<std::size_t>(c.slot)] = true;
-        ayarlar->DakikaOnce[static_cast<std::size_t>(c.slot)] = static_cast<std::int16_t>(c.minutes);
+        ayarlar->DakikaOnce[static_cast<std::size_t>(c.slot)] =
+            static_cast<std::int16_t>(c.minutes);
         ASSERT_TRUE(Start(c.from));
         Run(c.from, c.to);
         EXPECT_EQ(log, c.expected);

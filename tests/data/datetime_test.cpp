@@ -33,10 +33,17 @@ struct FormatCase {
 TEST(DateTime, FormatsWindowsPatterns) {
     const DateTime t = DateTime::FromCivil(2026, 3, 7, 17, 5, 9);
     const std::vector<FormatCase> cases = {
-        {"dd.MM.yyyy", "07.03.2026"},  {"d.M.yy", "7.3.26"},       {"M/d/yyyy", "3/7/2026"},
-        {"HH:mm:ss", "17:05:09"},      {"h:mm:ss tt", "5:05:09 PM"}, {"H.mm", "17.05"},
-        {"d MMM yyyy", "7 Mar 2026"},  {"dddd, MMMM d", "Saturday, March 7"},
-        {"'Saat' HH", "Saat 17"},      {"yyyy-MM-dd", "2026-03-07"}, {"hh t", "05 P"},
+        {"dd.MM.yyyy", "07.03.2026"},
+        {"d.M.yy", "7.3.26"},
+        {"M/d/yyyy", "3/7/2026"},
+        {"HH:mm:ss", "17:05:09"},
+        {"h:mm:ss tt", "5:05:09 PM"},
+        {"H.mm", "17.05"},
+        {"d MMM yyyy", "7 Mar 2026"},
+        {"dddd, MMMM d", "Saturday, March 7"},
+        {"'Saat' HH", "Saat 17"},
+        {"yyyy-MM-dd", "2026-03-07"},
+        {"hh t", "05 P"},
     };
     for (const auto& c : cases) EXPECT_EQ(FormatDateTime(t, c.pattern), c.expected) << c.pattern;
     EXPECT_EQ(FormatDateTime(DateTime::FromCivil(2026, 1, 1, 0, 0, 0), "h:mm tt"), "12:00 AM");
@@ -44,7 +51,8 @@ TEST(DateTime, FormatsWindowsPatterns) {
 
 TEST(DateTime, ParsesWhatItFormats) {
     const DateTime t = DateTime::FromCivil(2026, 12, 12, 18, 3, 0);
-    for (const char* p : {"dd.MM.yyyy HH:mm:ss", "M/d/yyyy h:mm:ss tt", "d MMM yyyy", "yyyy-MM-dd"}) {
+    for (const char* p :
+         {"dd.MM.yyyy HH:mm:ss", "M/d/yyyy h:mm:ss tt", "d MMM yyyy", "yyyy-MM-dd"}) {
         DateTime back;
         ASSERT_TRUE(ParseDateTime(FormatDateTime(t, p), p, back)) << p;
         EXPECT_EQ(FormatDateTime(back, p), FormatDateTime(t, p)) << p;

@@ -26,11 +26,11 @@ TEST(ParseString, SplitsAsTheLoaderExpects) {
     const std::string nbspCrLf = "\xA0\r\n";
     const std::vector<ParseCase> cases = {
         {"a|b|c", "|", {"a", "b", "c"}},
-        {"a|b|", "|", {"a", "b"}},           // a trailing delimiter adds no empty field
-        {"|a", "|", {"a"}},                  // a leading delimiter is skipped once
-        {"||a", "|", {"", "a"}},             // ... only once
-        {"|", "|", {""}},                    // the text is just the delimiter
-        {"a||b", "|", {"a", "", "b"}},       // adjacent delimiters give an empty field
+        {"a|b|", "|", {"a", "b"}},      // a trailing delimiter adds no empty field
+        {"|a", "|", {"a"}},             // a leading delimiter is skipped once
+        {"||a", "|", {"", "a"}},        // ... only once
+        {"|", "|", {""}},               // the text is just the delimiter
+        {"a||b", "|", {"a", "", "b"}},  // adjacent delimiters give an empty field
         {"abc", "|", {"abc"}},
         {"x" + nbspCrLf + "y" + nbspCrLf, nbspCrLf, {"x", "y"}},
         {"a\xA0   b\xA0   c", "\xA0   ", {"a", "b", "c"}},
@@ -96,7 +96,8 @@ TEST(Text, HexNames) {
 
 TEST(Text, TurkishToAsciiChangesOnlySixLetters) {
     EXPECT_EQ(TurkishToAscii(ansi("Öğle")), ansi("Ögle"));
-    EXPECT_EQ(TurkishToAscii(ansi("İmsak Güneş Akşam Yatsı ĞÇÜ")), ansi("Imsak Günes Aksam Yatsi GÇÜ"));
+    EXPECT_EQ(TurkishToAscii(ansi("İmsak Güneş Akşam Yatsı ĞÇÜ")),
+              ansi("Imsak Günes Aksam Yatsi GÇÜ"));
 }
 
 TEST(Windows1254, RoundTripsEveryByte) {
@@ -152,7 +153,8 @@ TEST(Files, FailedWriteKeepsTheOldFileAndLeavesNoLitter) {
     EXPECT_NE(WriteFileAtomic(dir.File("folder"), "x"), 0);
     EXPECT_EQ(ReadTextFile(path), "old content");
     std::size_t entries = 0;
-    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path())) ++entries;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path()))
+        ++entries;
     EXPECT_EQ(entries, 2u);  // keep.txt and folder: no temporary file left behind
     ASSERT_EQ(WriteFileAtomic(path, "new"), 0);
     EXPECT_EQ(ReadTextFile(path), "new");

@@ -56,11 +56,15 @@ TEST_F(MonthTableTest, TimeFieldsWithBlankOrSeparatorAndDamagedLines) {
         bool timesRead;
     };
     const std::vector<Case> cases = {
-        {"01.12.2026\xA0   05 32\xA0   07:01\xA0   12 00\xA0   14 30\xA0   16 40\xA0   18 05", true},
-        {"01.12.2026\xA0   05:32\xA0   07 01\xA0   12:00\xA0   14:30\xA0   16:40\xA0   18:05", true},
-        {"01.12.2026\xA0   05 32\xA0   07 01\xA0   12 00", false},                      // too few
-        {"01.12.2026\xA0   05 32\xA0   07 01\xA0   12 00\xA0   14 30\xA0   16 40\xA0   2x 05", false},
-        {"01.12.2026\xA0   05 32\xA0   07 01\xA0   12 00\xA0   14 30\xA0   16 40\xA0   25 05", false},
+        {"01.12.2026\xA0   05 32\xA0   07:01\xA0   12 00\xA0   14 30\xA0   16 40\xA0   18 05",
+         true},
+        {"01.12.2026\xA0   05:32\xA0   07 01\xA0   12:00\xA0   14:30\xA0   16:40\xA0   18:05",
+         true},
+        {"01.12.2026\xA0   05 32\xA0   07 01\xA0   12 00", false},  // too few
+        {"01.12.2026\xA0   05 32\xA0   07 01\xA0   12 00\xA0   14 30\xA0   16 40\xA0   2x 05",
+         false},
+        {"01.12.2026\xA0   05 32\xA0   07 01\xA0   12 00\xA0   14 30\xA0   16 40\xA0   25 05",
+         false},
         {"01.12.2026\xA0   05 32\xA0   07 01\xA0   12 00\xA0   14 30\xA0   16 40\xA0   ", false},
         {"01.12.2026", false},
     };
@@ -91,10 +95,12 @@ TEST_F(MonthTableTest, ShortAndEmptyTextsDoNotBreakTheTable) {
     v.VakitleriOku(ansi("TÜRKİYE"));  // a country without a city
     EXPECT_EQ(v.Tablo.size(), 1u);
     EXPECT_EQ(v.Tablo[0], VakitSatiri{});
-    EXPECT_EQ(form.lblMinareSaatTxt, ansi("TÜRKİYE/ icin namaz vakitleri bilgisayarinizdan yüklendi."));
+    EXPECT_EQ(form.lblMinareSaatTxt,
+              ansi("TÜRKİYE/ icin namaz vakitleri bilgisayarinizdan yüklendi."));
 
     v.VakitleriOku("ab.cd.efgh\xA0\r\n99.99.9999\xA0\r\nab.cd.efgh\xA0   1 1\xA0\r\n");
-    for (const auto& row : v.Tablo) EXPECT_TRUE(row.Tarih.IsZero() || row.Tarih.ToCivil().year > 9000);
+    for (const auto& row : v.Tablo)
+        EXPECT_TRUE(row.Tarih.IsZero() || row.Tarih.ToCivil().year > 9000);
 }
 
 TEST_F(MonthTableTest, TodayRowsAndTodaysText) {
@@ -109,9 +115,10 @@ TEST_F(MonthTableTest, TodayRowsAndTodaysText) {
     EXPECT_EQ(v.YarinSatiri.Tarih, DateTime::FromCivil(2026, 12, 13));
     EXPECT_TRUE(v.YarinVar());
     EXPECT_EQ(newDays, 1);
-    EXPECT_EQ(form.txtBuguen, ansi("Bugün: 12.12.2026\r\n-------------------------\r\n"
-                                   "İmsak: \t05:32:00\r\nGüneş: \t07:39:00\r\nÖğle: \t09:46:00\r\n"
-                                   "İkindi: \t11:53:00\r\nAkşam: \t14:00:00\r\nYatsı: \t16:07:00\r\n"));
+    EXPECT_EQ(form.txtBuguen,
+              ansi("Bugün: 12.12.2026\r\n-------------------------\r\n"
+                   "İmsak: \t05:32:00\r\nGüneş: \t07:39:00\r\nÖğle: \t09:46:00\r\n"
+                   "İkindi: \t11:53:00\r\nAkşam: \t14:00:00\r\nYatsı: \t16:07:00\r\n"));
 
     // the next day rewrites the text and starts the day's flags afresh
     v.GununTarihi = DateTime::FromCivil(2026, 12, 13);

@@ -58,7 +58,7 @@ enum class Marker {
 };
 
 class FakeServis {
-  public:
+public:
     static constexpr const char* kListPath = "/turkish/vakithes_minaresaat.asp";
     static constexpr const char* kCookiePath = "/turkish/minaresaat/vakithes_namazsonucyazdir.asp";
     static constexpr const char* kMonthPath = "/turkish/minaresaat/vakithes_namazsonuc2.asp";
@@ -123,7 +123,7 @@ class FakeServis {
     // joined by CR LF.
     static std::string MonthBody(std::string_view city, int year, int month);
 
-  private:
+private:
     struct Behaviour {
         Fault fault = Fault::None;
         bool chunked = false;
