@@ -11,6 +11,7 @@
 #include "app/Zamanlayici.h"
 #include "data/VakitVerileri.h"
 #include "data/Windows1254.h"
+#include "data/clsCrypt.h"
 #include "data/modFile.h"
 #include "settings/clsAppINI.h"
 #include "support/FakeMessageBox.h"
@@ -329,6 +330,34 @@ TEST_F(ScheduleTest, AClockSetBackCallsNothingTwice) {
     Tick(At(11, 19, 30));                // a day back and forth again
     Tick(At(12, 19, 30));
     EXPECT_EQ(log, (Log{"12 17:40:01 MyAlias3", "12 19:05:01 MyAlias4"}));
+}
+
+// Timer off without usable times, running after a load that holds today, off again when the
+// table runs out.
+TEST_F(ScheduleTest, TheTickRunsOnlyWithTodaysRow) {
+    EXPECT_FALSE(z->Baslat(At(12, 10, 0)));
+    EXPECT_FALSE(form.Timer1Enabled);
+    EXPECT_EQ(form.lblMinareSaatTxt,
+              ansi("Bilgisayariniza henüz vakit bilgileri yüklenmemis. Ulke ve Sehir seciniz ve "
+                   "sonra aylik bilgileri indiriniz."));
+    {
+        clsCrypt crypt(messages);
+        ASSERT_TRUE(crypt.DoEncrypt(vakitler->TimesFilePath(),
+                                    test::MonthText(DateTime::FromCivil(2026, 11, 1), 30, kDay)));
+    }
+    EXPECT_FALSE(z->Baslat(At(12, 10, 0)));  // last month's times
+    EXPECT_FALSE(form.Timer1Enabled);
+    {
+        clsCrypt crypt(messages);
+        ASSERT_TRUE(crypt.DoEncrypt(vakitler->TimesFilePath(), test::MonthText(kFirst, 31, kDay)));
+    }
+    EXPECT_TRUE(z->Baslat(At(12, 10, 0)));
+    EXPECT_TRUE(form.Timer1Enabled);
+    Tick(At(31, 23, 59, 59));
+    EXPECT_TRUE(form.Timer1Enabled);
+    Tick(DateTime::FromCivil(2027, 1, 1, 0, 0, 0));
+    EXPECT_FALSE(form.Timer1Enabled);
+    EXPECT_TRUE(messages.shown.empty());
 }
 
 TEST_F(ScheduleTest, AWholeMonthCallsEveryEzanOnce) {
