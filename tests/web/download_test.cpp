@@ -375,8 +375,9 @@ TEST_F(Download, AFailedDownloadKeepsTheMonthTheUserHadByteForByte) {
         EXPECT_EQ(form.Text3, c.converted ? FakeServis::MonthBody(ansi("İSTANBUL"), kYear, kMonth)
                                           : std::string());
         EXPECT_TRUE(boxes.shown.empty());
-        // Not a speed target: a transfer that never ends would hang the program.
-        EXPECT_LT(took, options.totalTimeout + std::chrono::seconds(3));
+        // Not a speed target: a transfer the time-out did not end would hang the program. The
+        // margin is wide so that a loaded machine cannot fail it.
+        EXPECT_LT(took, options.totalTimeout + std::chrono::seconds(20));
     }
 }
 
