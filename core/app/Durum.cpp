@@ -6,6 +6,7 @@
 #include "app/KomutSatiri.h"
 #include "app/OrtakMetinler.h"
 #include "app/Zamanlayici.h"
+#include "app/frmMainMantigi.h"
 #include "data/VakitVerileri.h"
 #include "data/Windows1254.h"
 #include "data/modDateTime.h"
@@ -65,12 +66,12 @@ int DurumYaz(const DurumGirdisi& girdi, std::ostream& out, std::ostream& err) {
     StreamMessageBox messages(err);
     Sessiz sessiz;
     frmMainState form;
-    const OrtakMetinler metinler = OrtakMetinler::FromLocale(girdi.locale);
-    // Read, never written: a status query must not touch the user's files.
-    const clsAppINI ayarlar(girdi.programFolder, metinler.KisaTarihBicimi, metinler.Adlar,
-                            /*writable=*/false);
-    VakitVerileri vakitler(form, messages, metinler, girdi.locale, girdi.programFolder);
-    Zamanlayici zamanlayici(vakitler, ayarlar, metinler, form, sessiz, sessiz);
+    // Settings read, never written: a status query must not touch the user's files.
+    frmMainMantigi ana({form, messages, sessiz, sessiz, nullptr, *girdi.clock}, girdi.programFolder,
+                       girdi.locale, /*ayarlarYazilir=*/false);
+    const OrtakMetinler& metinler = ana.Metinler();
+    VakitVerileri& vakitler = ana.Vakitler();
+    Zamanlayici& zamanlayici = ana.Zaman();
 
     const DateTime now = girdi.clock->Now();
     const bool today = zamanlayici.Baslat(now);

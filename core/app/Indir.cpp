@@ -6,6 +6,7 @@
 #include "app/KomutSatiri.h"
 #include "app/OrtakMetinler.h"
 #include "app/Zamanlayici.h"
+#include "app/frmMainMantigi.h"
 #include "data/VakitVerileri.h"
 #include "data/Windows1254.h"
 #include "settings/clsAppINI.h"
@@ -33,15 +34,10 @@ int IndirYaz(const IndirGirdisi& girdi, std::ostream& out, std::ostream& err) {
     StreamMessageBox messages(err);
     Sessiz sessiz;
     YazanForm form(out);
-    const OrtakMetinler metinler = OrtakMetinler::FromLocale(girdi.locale);
-    clsAppINI ayarlar(girdi.programFolder, metinler.KisaTarihBicimi, metinler.Adlar);
-    VakitVerileri vakitler(form, messages, metinler, girdi.locale, girdi.programFolder);
-    Zamanlayici zamanlayici(vakitler, ayarlar, metinler, form, sessiz, sessiz);
-    AylikIndirme indirme({form, messages, nullptr, ayarlar, girdi.programFolder, *girdi.clock,
-                          [&] { return zamanlayici.Baslat(girdi.clock->Now()); }, girdi.options});
-    const bool ok = indirme.cmdIndir_Click();
+    frmMainMantigi ana({form, messages, sessiz, sessiz, nullptr, *girdi.clock}, girdi.programFolder,
+                       girdi.locale, /*ayarlarYazilir=*/true, girdi.options);
     // The settings object writes the date of this download when it goes.
-    return ok ? 0 : 1;
+    return ana.cmdIndir_Click() ? 0 : 1;
 }
 
 }  // namespace ms

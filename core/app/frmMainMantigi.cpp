@@ -1,0 +1,36 @@
+#include "app/frmMainMantigi.h"
+
+namespace ms {
+
+frmMainMantigi::frmMainMantigi(Hizmetler h, std::string programFolder, LocaleValues locale,
+                               bool ayarlarYazilir, HttpOptions http)
+    : h_(h),
+      folder_(std::move(programFolder)),
+      locale_(std::move(locale)),
+      metinler_(OrtakMetinler::FromLocale(locale_)),
+      // The locale is read before the settings, so that the last-download date is written in
+      // the user's own pattern from the first save on.
+      ayarlar_(folder_, metinler_.KisaTarihBicimi, metinler_.Adlar, ayarlarYazilir),
+      oturum_{ayarlar_.Cookie, false},
+      vakitler_(h.form, h.messages, metinler_, locale_, folder_),
+      zamanlayici_(vakitler_, ayarlar_, metinler_, h.form, h.ses, h.yuzeyler),
+      http_(std::move(http)),
+      indirme_({h.form, h.messages, h.pump, ayarlar_, folder_, h.clock, [this] { return Baslat(); },
+                http_}) {
+    h_.form.SetTimer1Enabled(false);
+}
+
+bool frmMainMantigi::Form_Load() { return Baslat(); }
+
+bool frmMainMantigi::Baslat() { return zamanlayici_.Baslat(h_.clock.Now()); }
+
+void frmMainMantigi::Timer1_Timer() { zamanlayici_.TimerEvent(h_.clock.Now()); }
+
+bool frmMainMantigi::cmdIndir_Click() { return indirme_.cmdIndir_Click(); }
+
+std::unique_ptr<frmUlkeSehir> frmMainMantigi::UlkeSehirAc() {
+    return std::make_unique<frmUlkeSehir>(frmUlkeSehir::Baglam{
+        h_.messages, h_.pump, ayarlar_, oturum_, folder_, metinler_.DilKisaltmasi == "TRK", http_});
+}
+
+}  // namespace ms
