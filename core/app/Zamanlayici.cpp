@@ -135,6 +135,8 @@ void Zamanlayici::TimerEvent(DateTime now) {
         vakitler_.GununTarihi = today;
         if (!vakitler_.Gundegisimi()) return;
     }
+    // A day without a row stopped the tick; a tick that still comes must not run yesterday's row.
+    if (vakitler_.GununIndex < 0) return;
     const VakitSatiri& gun = vakitler_.GununSatiri;
     if (gun.Vakit[0].IsZero() || gun.Tarih.IsZero()) return;
 

@@ -306,6 +306,8 @@ TEST_F(ScheduleTest, LastDayOfTheTable) {
               ansi("Bilgisayarinizdaki vakit bilgileri aktuel degil. Internet'den indiriniz"));
     Tick(At(4, 0, 0, 0));  // the table has no next day: the tick stops
     EXPECT_FALSE(form.Timer1Enabled);
+    Run(At(4, 12, 29), At(4, 12, 31));  // a late tick calls nothing from the day before
+    EXPECT_EQ(log, (Log{"03 19:05:01 MyAlias4"}));
 }
 
 TEST_F(ScheduleTest, MonthEndIsAnnouncedThreeDaysAhead) {
