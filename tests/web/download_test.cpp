@@ -29,6 +29,7 @@
 #include "platform/IEventPump.h"
 #include "settings/clsAppINI.h"
 #include "support/FakeClock.h"
+#include "support/FakeEventPump.h"
 #include "support/FakeMessageBox.h"
 #include "support/FakeServis.h"
 #include "support/FakeSurfaces.h"
@@ -76,15 +77,7 @@ public:
     std::vector<bool> cursor;
 };
 
-class HookPump final : public IEventPump {
-public:
-    void ProcessEvents() override {
-        ++calls;
-        if (during) during();
-    }
-    int calls = 0;
-    std::function<void()> during;
-};
+using HookPump = test::FakeEventPump;
 
 // Files may grow to `bytes` at most while this lives; a longer write fails with EFBIG. The one
 // way to make a write fail for any user, root included, without touching the file kept.

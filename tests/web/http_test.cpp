@@ -10,6 +10,7 @@
 #include "data/Windows1254.h"
 #include "data/modString.h"
 #include "platform/IEventPump.h"
+#include "support/FakeEventPump.h"
 #include "support/FakeMessageBox.h"
 #include "support/FakeServis.h"
 #include "web/HTTPClass.h"
@@ -30,15 +31,7 @@ using test::ReceivedRequest;
 constexpr const char* kListPath = FakeServis::kListPath;
 constexpr const char* kMonthPath = FakeServis::kMonthPath;
 
-class CountingPump final : public IEventPump {
-public:
-    void ProcessEvents() override {
-        ++calls;
-        if (during) during();
-    }
-    int calls = 0;
-    std::function<void()> during;
-};
+using CountingPump = test::FakeEventPump;
 
 HttpOptions TestOptions() {
     HttpOptions options;
