@@ -32,13 +32,9 @@ std::string HTTPClass::URLEncode(std::string_view text) const { return URLEncode
 bool HTTPClass::OpenHTTP(const std::string& server, int port, const std::string& userName,
                          const std::string& password) {
     CloseHTTP();
-    session_ = HttpSession::Open();
+    session_ = HttpSession::OpenFor(server);
     if (!session_) return false;
-    if (server.empty()) {
-        session_.reset();
-        return false;
-    }
-    connection_ = Connection{server, port > 0 && port <= 65535 ? port : 80, userName, password};
+    connection_ = Connection{server, HttpSession::PortOrDefault(port), userName, password};
     return true;
 }
 

@@ -91,6 +91,11 @@ std::string HttpUrl(const std::string& host, int port, const std::string& path) 
     return url;
 }
 
+std::unique_ptr<HttpSession> HttpSession::OpenFor(const std::string& server) {
+    if (server.empty()) return nullptr;
+    return Open();
+}
+
 std::unique_ptr<HttpSession> HttpSession::Open() {
     GlobalInit();
     CURLM* multi = curl_multi_init();

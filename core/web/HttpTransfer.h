@@ -38,6 +38,11 @@ class HttpSession {
 public:
     // A new session, or null when libcurl cannot make one.
     static std::unique_ptr<HttpSession> Open();
+    // What both clients' OpenHTTP make: a session for a named server, or null when the name is
+    // empty or no session can be made.
+    static std::unique_ptr<HttpSession> OpenFor(const std::string& server);
+    // The port to use: the given one when it is a port at all, else the service's 80.
+    static int PortOrDefault(int port) { return port > 0 && port <= 65535 ? port : 80; }
     ~HttpSession();
     HttpSession(const HttpSession&) = delete;
     HttpSession& operator=(const HttpSession&) = delete;

@@ -104,13 +104,9 @@ bool clsHTTPClass::OpenHTTP(const std::string& server, int port, const std::stri
     (void)userName;
     (void)password;
     CloseHTTP();
-    session_ = HttpSession::Open();
+    session_ = HttpSession::OpenFor(server);
     if (!session_) return false;
-    if (server.empty()) {
-        session_.reset();
-        return false;
-    }
-    connection_ = Connection{server, port > 0 && port <= 65535 ? port : 80};
+    connection_ = Connection{server, HttpSession::PortOrDefault(port)};
     return true;
 }
 

@@ -653,21 +653,26 @@ void FakeServis::WaitUntilClosed(int fd, int timeoutMs) {
     }
 }
 
+// Appends what the client sends next; false when it closes, goes quiet or the server stops.
+bool FakeServis::ReceiveSome(int fd, std::string& out) {
+    pollfd fds[2] = {{wakeRead_, POLLIN, 0}, {fd, POLLIN, 0}};
+    if (::poll(fds, 2, static_cast<int>(std::chrono::milliseconds(kReadTimeout).count())) <= 0 ||
+        fds[0].revents != 0) {
+        return false;
+    }
+    char buffer[8192];
+    const ssize_t got = ::recv(fd, buffer, sizeof buffer, 0);
+    if (got <= 0) return false;
+    out.append(buffer, static_cast<std::size_t>(got));
+    return true;
+}
+
 bool FakeServis::ReadRequest(int fd, ReceivedRequest& request) {
     std::string data;
     std::size_t headEnd = std::string::npos;
-    char buffer[8192];
     while ((headEnd = data.find("\r\n\r\n")) == std::string::npos) {
         if (data.size() > kMaxHead) return false;
-        pollfd fds[2] = {{wakeRead_, POLLIN, 0}, {fd, POLLIN, 0}};
-        if (::poll(fds, 2, static_cast<int>(std::chrono::milliseconds(kReadTimeout).count())) <=
-                0 ||
-            fds[0].revents != 0) {
-            return false;
-        }
-        const ssize_t got = ::recv(fd, buffer, sizeof buffer, 0);
-        if (got <= 0) return false;
-        data.append(buffer, static_cast<std::size_t>(got));
+        if (!ReceiveSome(fd, data)) return false;
     }
     request.head = data.substr(0, headEnd + 4);
     std::string_view head(request.head);
@@ -694,15 +699,7 @@ bool FakeServis::ReadRequest(int fd, ReceivedRequest& request) {
     }
     request.body = data.substr(headEnd + 4);
     while (request.body.size() < length) {
-        pollfd fds[2] = {{wakeRead_, POLLIN, 0}, {fd, POLLIN, 0}};
-        if (::poll(fds, 2, static_cast<int>(std::chrono::milliseconds(kReadTimeout).count())) <=
-                0 ||
-            fds[0].revents != 0) {
-            return false;
-        }
-        const ssize_t got = ::recv(fd, buffer, sizeof buffer, 0);
-        if (got <= 0) return false;
-        request.body.append(buffer, static_cast<std::size_t>(got));
+        if (!ReceiveSome(fd, request.body)) return false;
     }
     request.body.resize(length);
     return true;

@@ -143,6 +143,7 @@ private:
     void Serve();
     void Handle(int fd);
     bool ReadRequest(int fd, ReceivedRequest& request);
+    bool ReceiveSome(int fd, std::string& out);
     bool Wait(int fd, std::chrono::milliseconds timeout);  // false on stop
     void WaitUntilClosed(int fd, int timeoutMs = -1);      // -1: until closed or stopped
     Answer Route(const ReceivedRequest& request, const Behaviour& behaviour) const;
