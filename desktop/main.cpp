@@ -1,12 +1,14 @@
-// minaresaat: the prayer-times program. Until the tray shell is built it answers on the
-// command line only.
+// minaresaat: the prayer-times program. Started plainly it lives in the notification area;
+// with --durum or --indir it answers on the command line and never needs a desktop.
 
-#include <cstring>
+#include <QCommandLineParser>
+#include <QStringList>
 #include <iostream>
 #include <string>
 
 #include "app/Durum.h"
 #include "app/Indir.h"
+#include "desktop/app/Uygulama.h"
 #include "platform/IClock.h"
 #include "platform/LocaleValues.h"
 #include "platform/ProgramFolder.h"
@@ -17,7 +19,8 @@ constexpr const char* kVersion = "2.8.7";
 
 void Usage(std::ostream& os) {
     os << "Usage: minaresaat [--durum [--json] | --indir]\n"
-          "Keeps the daily prayer times of one city and counts down to the next time.\n"
+          "Keeps the daily prayer times of one city in the notification area, counts down\n"
+          "to the next time, plays the ezan and reminds before each time.\n"
           "\n"
           "  --durum        print the status line, today's prayer times and the next time\n"
           "                 with the time left to it; exit status 0 when the times file has\n"
@@ -32,6 +35,10 @@ void Usage(std::ostream& os) {
           "  -h, --help     show this help and exit\n"
           "  -V, --version  show the version and exit\n"
           "\n"
+          "Without an option the program starts in the notification area; a second start\n"
+          "brings the running one's window to the front. It needs a desktop (X11, or\n"
+          "Wayland through XWayland).\n"
+          "\n"
           "Files are kept in $MINARESAAT_DIR, else beside the program when that folder is\n"
           "writable, else in $XDG_DATA_HOME/MinareSaat. MINARESAAT_SERVIS=host[:port] points\n"
           "the program at another prayer-times service.\n";
@@ -40,49 +47,55 @@ void Usage(std::ostream& os) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    bool durum = false;
-    bool json = false;
-    bool indir = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--help" || arg == "-h") {
-            Usage(std::cout);
-            return 0;
-        }
-        if (arg == "--version" || arg == "-V") {
-            std::cout << "minaresaat " << kVersion << '\n';
-            return 0;
-        }
-        if (arg == "--durum") {
-            durum = true;
-            continue;
-        }
-        if (arg == "--indir") {
-            indir = true;
-            continue;
-        }
-        if (arg == "--json") {
-            json = true;
-            continue;
-        }
-        std::cerr << "minaresaat: unknown option '" << arg << "'\n"
+    QStringList args;
+    for (int i = 0; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
+    QCommandLineParser parser;
+    const QCommandLineOption durum(QStringLiteral("durum"));
+    const QCommandLineOption json(QStringLiteral("json"));
+    const QCommandLineOption indir(QStringLiteral("indir"));
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption version(QStringList{QStringLiteral("V"), QStringLiteral("version")});
+    parser.addOptions({durum, json, indir, help, version});
+    if (!parser.parse(args) || !parser.positionalArguments().isEmpty()) {
+        const std::string what = parser.positionalArguments().isEmpty()
+                                     ? parser.errorText().toStdString()
+                                     : "unexpected argument '" +
+                                           parser.positionalArguments().first().toStdString() + "'";
+        std::cerr << "minaresaat: " << what << "\n"
                   << "Try 'minaresaat --help' for more information.\n";
         return 2;
     }
-    (void)durum;  // the status is also what a plain start shows until the tray shell exists
+    if (parser.isSet(help)) {
+        Usage(std::cout);
+        return 0;
+    }
+    if (parser.isSet(version)) {
+        std::cout << "minaresaat " << kVersion << '\n';
+        return 0;
+    }
+
     ms::SystemClock clock;
-    if (indir) {
-        if (durum || json) {
+    if (parser.isSet(indir)) {
+        if (parser.isSet(durum) || parser.isSet(json)) {
             std::cerr << "minaresaat: --indir goes alone\n";
             return 2;
         }
         ms::IndirGirdisi girdi{ms::ProgramFolder().string(), ms::LocaleValues::System(), &clock};
         return ms::IndirYaz(girdi, std::cout, std::cerr);
     }
-    if (json && !durum) {
+    if (parser.isSet(json) && !parser.isSet(durum)) {
         std::cerr << "minaresaat: --json goes with --durum\n";
         return 2;
     }
-    ms::DurumGirdisi girdi{ms::ProgramFolder().string(), ms::LocaleValues::System(), &clock, json};
-    return ms::DurumYaz(girdi, std::cout, std::cerr);
+    ms::DurumGirdisi girdi{ms::ProgramFolder().string(), ms::LocaleValues::System(), &clock,
+                           parser.isSet(json)};
+    if (parser.isSet(durum)) return ms::DurumYaz(girdi, std::cout, std::cerr);
+
+    if (!ms::gui::MasaustuHazirla()) {
+        std::cerr << "minaresaat: no desktop to show the tray program on (neither DISPLAY nor\n"
+                     "WAYLAND_DISPLAY is set). This is what it would show:\n\n";
+        ms::DurumYaz(girdi, std::cout, std::cerr);
+        return 1;
+    }
+    return ms::gui::Calistir(argc, argv);
 }

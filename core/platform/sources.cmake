@@ -1,5 +1,6 @@
 target_sources(minaresaat_core PRIVATE
     platform/LocaleValues.cpp
+    platform/Olay.cpp
     platform/ProgramFolder.cpp
     platform/SystemClock.cpp
 )

@@ -1,0 +1,3 @@
+#include "platform/Olay.h"
+
+Q_LOGGING_CATEGORY(lcOlay, "minaresaat.olay", QtWarningMsg)

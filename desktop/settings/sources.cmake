@@ -1,0 +1,6 @@
+target_sources(minaresaat_desktop PRIVATE
+    settings/frmEzan.cpp
+    settings/frmEzan.ui
+    settings/frmHatirAyar.cpp
+    settings/frmHatirAyar.ui
+)

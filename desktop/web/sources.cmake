@@ -1,0 +1,4 @@
+target_sources(minaresaat_desktop PRIVATE
+    web/frmUlkeSehir.cpp
+    web/frmUlkeSehir.ui
+)
