@@ -30,6 +30,7 @@ namespace ms::gui {
 
 frmMain::frmMain(Hizmetler h, QWidget* parent)
     : QWidget(parent, Qt::Window), ui_(std::make_unique<Ui::frmMain>()), h_(std::move(h)) {
+    KaynaklariHazirla();
     ui_->setupUi(this);
     timer1_.setInterval(500);
     connect(&timer1_, &QTimer::timeout, this, &frmMain::Timer1_Timer);

@@ -6,13 +6,14 @@
 namespace ms::gui {
 namespace {
 
-// Refuses the close requests that come from outside (the title bar's close box, Alt+F4);
-// close() called by the program is not spontaneous and passes.
+constexpr char kKapatiliyor[] = "minaresaat_kapatiliyor";
+constexpr char kEngelli[] = "minaresaat_kapatma_engelli";
+
 class KapatmaEngeli final : public QObject {
 public:
     using QObject::QObject;
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Close && e->spontaneous()) {
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Close && !o->property(kKapatiliyor).toBool()) {
             e->ignore();
             return true;
         }
@@ -35,14 +36,23 @@ void RemoveSystemMenuItem(QWidget* form, int position) {
     switch (position) {
         case 6:
             Bayrak(form, Qt::WindowCloseButtonHint, false);
-            if (!form->findChild<KapatmaEngeli*>(QString(), Qt::FindDirectChildrenOnly))
+            if (!form->property(kEngelli).toBool()) {
+                form->setProperty(kEngelli, true);
                 form->installEventFilter(new KapatmaEngeli(form));
+            }
             break;
         case 4: Bayrak(form, Qt::WindowMaximizeButtonHint, false); break;
         case 3: Bayrak(form, Qt::WindowMinimizeButtonHint, false); break;
         case 2: form->setFixedSize(form->size()); break;
         default: break;
     }
+}
+
+void Kapat(QWidget* form) {
+    if (!form) return;
+    form->setProperty(kKapatiliyor, true);
+    form->close();
+    form->setProperty(kKapatiliyor, false);
 }
 
 void PencereyiKirp(QWidget* form) {

@@ -38,7 +38,7 @@ void frmAbout::Form_Load() {
     ui_->lblURL->setToolTip(Baslik("Yeni sürümler için tıklayınız", tr));
 }
 
-void frmAbout::cmdOK_Click() { close(); }
+void frmAbout::cmdOK_Click() { Kapat(this); }
 
 void frmAbout::lblEMail_Click() { schellExe(QStringLiteral("mailto:") + EPosta()); }
 

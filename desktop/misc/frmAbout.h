@@ -2,6 +2,7 @@
 // The about box: version, date, the notice, and two links. It also holds schellExe, the one
 // place where the program hands a file or an address to the desktop.
 
+#include <QCloseEvent>
 #include <QDialog>
 #include <memory>
 
@@ -33,6 +34,8 @@ public:
     Ui::frmAbout& Controls() { return *ui_; }
 
 protected:
+    // QDialog would turn a close into reject(); here only Kapat closes (the rest is refused).
+    void closeEvent(QCloseEvent* e) override { e->accept(); }
     void reject() override {}  // Escape does not close it; "Tamam" does
 
 private:

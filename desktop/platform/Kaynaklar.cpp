@@ -5,7 +5,16 @@
 
 #include "platform/ProgramFolder.h"
 
+// The pictures compiled into the program sit in a static library, where the linker would drop
+// their registration unless something calls it.
+static void KaynaklariKaydet() { Q_INIT_RESOURCE(minaresaat); }
+
 namespace ms::gui {
+
+void KaynaklariHazirla() {
+    static const bool kayitli = (KaynaklariKaydet(), true);
+    (void)kayitli;
+}
 
 QString KaynakYolu(const QString& relative) {
     const QString program = QString::fromStdString(ProgramFolder().string());
@@ -21,6 +30,7 @@ QString KaynakYolu(const QString& relative) {
 }
 
 QIcon ProgramIkonu() {
+    KaynaklariHazirla();
     QIcon icon;
     for (int size : {16, 22, 24, 32, 48, 64, 128})
         icon.addFile(QStringLiteral(":/icons/minaresaat-%1.png").arg(size), QSize(size, size));

@@ -12,6 +12,9 @@ namespace ms::gui {
 // it is found nowhere (so that a message can name where it was looked for).
 QString KaynakYolu(const QString& relative);
 
+// Makes the pictures compiled into the program reachable (":/icons/…"); once is enough.
+void KaynaklariHazirla();
+
 // The program's own icon, drawn for every size the tray asks for.
 QIcon ProgramIkonu();
 

@@ -118,10 +118,10 @@ void frmEzan::cmdTamam_Click() {
     txtSabah_Change();
     ayarlar_.Update();
     qCInfo(lcOlay).noquote() << "ayar ezan Sabah" << ayarlar_.Sabah;
-    close();
+    Kapat(this);
 }
 
-void frmEzan::cmdIptal_Click() { close(); }
+void frmEzan::cmdIptal_Click() { Kapat(this); }
 
 void frmEzan::cmdEzanIndir_Click() {
     messages_.Show(Ansi(QStringLiteral("Açılan Sayfada Download bölümüne gidiniz")),

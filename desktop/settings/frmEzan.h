@@ -3,6 +3,7 @@
 // plays and whether a notice shows; and how many minutes before sunrise the Sabah ezan plays.
 // Each row can be heard and stopped.
 
+#include <QCloseEvent>
 #include <QDialog>
 #include <array>
 #include <functional>
@@ -50,6 +51,8 @@ public:
     static const QString kFiltre;
 
 protected:
+    // QDialog would turn a close into reject(); here only Kapat closes (the rest is refused).
+    void closeEvent(QCloseEvent* e) override { e->accept(); }
     void reject() override { cmdIptal_Click(); }
 
 private:

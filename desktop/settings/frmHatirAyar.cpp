@@ -115,10 +115,10 @@ bool frmHatirAyar::cmdTamam_Click() {
     qCInfo(lcOlay).noquote() << "ayar hatirlatma" << dakika[0] << dakika[1] << dakika[2]
                              << dakika[3] << dakika[4] << dakika[5] << "sekil"
                              << ayarlar_.EzanPencereSekli;
-    close();
+    Kapat(this);
     return true;
 }
 
-void frmHatirAyar::cmdIptal_Click() { close(); }
+void frmHatirAyar::cmdIptal_Click() { Kapat(this); }
 
 }  // namespace ms::gui

@@ -2,6 +2,7 @@
 // The reminder settings: per time whether and how many minutes before to remind, the
 // reminder before the afternoon kerahat time, and the form and stay time of the notice.
 
+#include <QCloseEvent>
 #include <QDialog>
 #include <array>
 #include <functional>
@@ -40,6 +41,8 @@ public:
     Ui::frmHatirAyar& Controls() { return *ui_; }
 
 protected:
+    // QDialog would turn a close into reject(); here only Kapat closes (the rest is refused).
+    void closeEvent(QCloseEvent* e) override { e->accept(); }
     void reject() override { cmdIptal_Click(); }
 
 private:

@@ -83,7 +83,7 @@ void frmUlkeSehir::cmdBasla_Click() {
 
 void frmUlkeSehir::cmdOK_Click() {
     if (mantik_->Calisiyor()) return;
-    close();
+    Kapat(this);
 }
 
 }  // namespace ms::gui

@@ -2,6 +2,7 @@
 // The country and city dialog: the widgets of the core's frmUlkeSehir, which holds the lists,
 // the choices and their saving. Each change the core makes is drawn again from it.
 
+#include <QCloseEvent>
 #include <QDialog>
 #include <memory>
 
@@ -30,6 +31,8 @@ public:
     Ui::frmUlkeSehir& Controls() { return *ui_; }
 
 protected:
+    // QDialog would turn a close into reject(); here only Kapat closes (the rest is refused).
+    void closeEvent(QCloseEvent* e) override { e->accept(); }
     void reject() override {}
 
 private:
