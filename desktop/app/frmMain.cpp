@@ -1,6 +1,8 @@
 #include "desktop/app/frmMain.h"
 
 #include <QApplication>
+#include <QLoggingCategory>
+#include <chrono>
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QMenu>
@@ -25,6 +27,8 @@
 #include "desktop/web/frmUlkeSehir.h"
 #include "platform/Olay.h"
 #include "ui_frmMain.h"
+
+Q_LOGGING_CATEGORY(lcOlcum, "minaresaat.olcum", QtWarningMsg)
 
 namespace ms::gui {
 
@@ -146,6 +150,12 @@ void frmMain::SetSysTrayMenu() {
     m_frmSysTray->AddMenuItem(QStringLiteral("&Çıkış"), QStringLiteral("close"), false);
     m_frmSysTray->SetToolTip(QStringLiteral("MinareSaat v") + Q(mantik_->Metinler().Surum));
     SetSysTrayIcon();
+    // For the start-up benchmark: the moment the icon was handed to the tray, in the clock
+    // a script can compare with the moment it started the program.
+    qCInfo(lcOlcum, "tepsi simgesi %lld",
+           static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(
+                                      std::chrono::system_clock::now().time_since_epoch())
+                                      .count()));
     connect(m_frmSysTray, &frmSysTray::MenuClick, this, &frmMain::m_frmSysTray_MenuClick);
     connect(m_frmSysTray, &frmSysTray::SysTrayDoubleClick, this,
             &frmMain::m_frmSysTray_SysTrayDoubleClick);
