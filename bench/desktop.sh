@@ -14,11 +14,14 @@ bash tools/deps.sh shots
 [ -x "$exe" ] || { echo "no program at $exe (build it first)" >&2; exit 1; }
 
 work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$work"' EXIT
+pids=()
+trap 'kill "${pids[@]}" 2>/dev/null; rm -rf "$work"' EXIT
 export DISPLAY=:$(( 90 + RANDOM % 9 ))
 Xvfb "$DISPLAY" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+pids+=($!)
 sleep 1
 trayer --edge top --align right --widthtype request --height 32 >/dev/null 2>&1 &
+pids+=($!)
 sleep 1
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_RUNTIME_DIR=$work/run
 export DBUS_SESSION_BUS_ADDRESS=disabled: MINARESAAT_DIR=$work/program
@@ -28,6 +31,7 @@ mkdir -p "$HOME" "$MINARESAAT_DIR" && mkdir -m 700 "$XDG_RUNTIME_DIR"
 fake=$(dirname "$exe")/../tests/minaresaat_fake_servis
 if [ -x "$fake" ]; then
     "$fake" > "$work/fake.out" 2>/dev/null &
+    pids+=($!)
     sleep 0.5
     export MINARESAAT_SERVIS=127.0.0.1:$(head -1 "$work/fake.out")
     "$exe" --indir >/dev/null || true
@@ -46,11 +50,13 @@ for _ in $(seq "$starts"); do
 done
 printf '%s\n' "${times[@]}" | sort -n | awk '{a[NR]=$1} END {printf "ms: min %d  median %d  max %d\n", a[1], a[int((NR+1)/2)], a[NR]}'
 
-echo "== idle for ${idle}s after a 5 s settle"
+echo "== idle for ${idle}s after a 5 s settle, the countdown window shown"
+sed -i 's/^Kalan Zaman Goster=0/Kalan Zaman Goster=1/' "$MINARESAAT_DIR/MinareSaat.INI"
 "$exe" 2>/dev/null &
 pid=$!
 sleep 5
-switches() { cat /proc/$pid/task/*/status | awk '/voluntary_ctxt_switches/ {s+=$2} END {print s}'; }
+# A thread that sleeps and is woken counts one voluntary switch.
+switches() { cat /proc/$pid/task/*/status | awk '/^voluntary_ctxt_switches/ {s+=$2} END {print s}'; }
 s0=$(switches)
 sleep "$idle"
 s1=$(switches)

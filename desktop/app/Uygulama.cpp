@@ -40,6 +40,9 @@ bool MasaustuHazirla() {
     const bool x11 = qEnvironmentVariableIsSet("DISPLAY");
     const bool wayland = qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
     if (!platformSecildi && x11) qputenv("QT_QPA_PLATFORM", "xcb");
+    // The windows are small; shared-memory images would wake Qt's X11 reader thread for a
+    // completion event at every repaint of the countdown, twice the wake-ups of an idle run.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
     return platformSecildi || x11 || wayland;
 }
 
