@@ -74,7 +74,12 @@ int DurumYaz(const DurumGirdisi& girdi, std::ostream& out, std::ostream& err) {
     Zamanlayici& zamanlayici = ana.Zaman();
 
     const DateTime now = girdi.clock->Now();
-    const bool today = zamanlayici.Baslat(now);
+    bool today = zamanlayici.Baslat(now);
+    if (today && !VakitleriVar(vakitler.GununSatiri)) {
+        // A row whose times did not load (a damaged line) tells no more than a missing row.
+        form.SetMinareSaatTxt(VakitVerileri::AktuelDegilMetni());
+        today = false;
+    }
     std::string siradaki, sinif = today ? "normal" : "eski";
     if (today) {
         // One tick of the schedule tells which time is next, exactly as the running program.
@@ -84,8 +89,8 @@ int DurumYaz(const DurumGirdisi& girdi, std::ostream& out, std::ostream& err) {
                                zamanlayici.SayacMetni(now));
         if (!next.bilinir) {
             sinif = "bilinmiyor";
-        } else if (next.zaman.Seconds() - now.Seconds() <= kYakinDakika * 60) {
-            sinif = "yaklasiyor";
+        } else if (zamanlayici.KalanSaniye(now) <= kYakinDakika * 60) {
+            sinif = "yaklasiyor";  // 15:00 left is near already
         }
     }
 

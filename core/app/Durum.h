@@ -18,11 +18,12 @@ struct DurumGirdisi {
     bool json = false;  // one JSON object for status bars instead of text
 };
 
-// Minutes before a time at which the JSON status marks it as near ("class": "yaklasiyor").
+// Minutes before a time from which on the JSON status marks it as near ("class": "yaklasiyor"):
+// with exactly this much left it is near.
 inline constexpr int kYakinDakika = 15;
 
 // Prints the status as UTF-8 to `out`, message boxes to `err`. Returns 0 when the times file
-// has a row for today, 1 otherwise.
+// has a row with times for today, 1 otherwise.
 int DurumYaz(const DurumGirdisi& girdi, std::ostream& out, std::ostream& err);
 
 }  // namespace ms

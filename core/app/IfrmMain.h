@@ -16,6 +16,12 @@ public:
     virtual void SetBuguen(std::string_view text) = 0;         // txtBuguen, today's times
     virtual void SetTimer1Enabled(bool enabled) = 0;           // Timer1, the 500 ms tick
     virtual void SetBusyCursor(bool busy) = 0;                 // the hourglass during long work
+    // On while the tick is off because the month table has no row for today's date (a clock
+    // that was wrong at boot or for a while, a month that ran out): the shell then calls
+    // frmMainMantigi::GunuDenetle about every frmMainMantigi::kGunDenetimiAraligiMs, which
+    // starts the tick again once today is in the table. Off again when the tick runs, or when
+    // only a download can help. A shell without such a timer keeps the old behaviour.
+    virtual void SetGunDenetimi(bool enabled) { (void)enabled; }
 };
 
 // Keeps what was written; for the command line and for tests.
@@ -26,12 +32,14 @@ public:
     void SetBuguen(std::string_view text) override { txtBuguen = text; }
     void SetTimer1Enabled(bool enabled) override { Timer1Enabled = enabled; }
     void SetBusyCursor(bool busy) override { busyCursor = busy; }
+    void SetGunDenetimi(bool enabled) override { GunDenetimi = enabled; }
 
     std::string lblMinareSaatTxt;
     std::string Text3;
     std::string txtBuguen;
     bool Timer1Enabled = false;
     bool busyCursor = false;
+    bool GunDenetimi = false;
 };
 
 }  // namespace ms

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "app/ZamanAritmetigi.h"
 #include "data/Windows1254.h"
@@ -10,22 +11,17 @@
 #include "notify/HatirlatmaPenceresi.h"
 
 namespace ms {
-namespace {
-
-const char* const kAktuelDegil =
-    "Bilgisayarinizdaki vakit bilgileri aktuel degil. Internet'den indiriniz";
-
-}  // namespace
 
 Zamanlayici::Zamanlayici(VakitVerileri& vakitler, const clsAppINI& ayarlar,
                          const OrtakMetinler& metinler, IfrmMain& form, ISesCalar& ses,
-                         IBildirimYuzeyleri& yuzeyler)
+                         IBildirimYuzeyleri& yuzeyler, SaatDilimi dilim)
     : vakitler_(vakitler),
       ayarlar_(ayarlar),
       metinler_(metinler),
       form_(form),
       ses_(ses),
       yuzeyler_(yuzeyler),
+      dilim_(std::move(dilim)),
       sureBicimi_(SureBicimi(metinler.SaatBicimi.empty() ? std::string_view("HH:mm:ss")
                                                          : metinler.SaatBicimi)) {
     bilinmeyenSure_ = FormatDateTime(DateTime(), sureBicimi_, metinler_.Adlar);
@@ -63,16 +59,35 @@ std::string Zamanlayici::SureBicimi(std::string_view p) {
 
 bool Zamanlayici::Baslat(DateTime now) {
     now_ = now;
-    if (!vakitler_.VakitleriYukle()) return false;
+    if (!vakitler_.VakitleriYukle()) {
+        GunBekle(false);  // no times file: only a download helps
+        return false;
+    }
     return GunuBaslat(now);
 }
 
 bool Zamanlayici::GunuBaslat(DateTime now) {
     now_ = now;
     vakitler_.GununTarihi = TodayOf(now);
-    if (!vakitler_.Gundegisimi()) return false;
+    const bool bugunVar = vakitler_.Gundegisimi();
+    GunBekle(!bugunVar);
+    if (!bugunVar) return false;
     form_.SetTimer1Enabled(true);
     return true;
+}
+
+bool Zamanlayici::GunuDenetle(DateTime now) {
+    // The loaded table answers; the file is read again only once today is in it, so that a
+    // clock that stays wrong costs a look-up a minute and nothing else.
+    if (!gunBekleniyor_ || FindDayRow(vakitler_.Tablo, TodayOf(now)) < 0) return false;
+    SonVakit = -2;  // as at a start: what entered while the tick was off is not called
+    return Baslat(now);
+}
+
+void Zamanlayici::GunBekle(bool bekle) {
+    if (bekle == gunBekleniyor_) return;
+    gunBekleniyor_ = bekle;
+    form_.SetGunDenetimi(bekle);
 }
 
 void Zamanlayici::YeniGun() {
@@ -100,18 +115,31 @@ std::string Zamanlayici::AyBitisUyarisi() const {
 void Zamanlayici::HatirlatmalariHesapla(DateTime now) {
     const VakitSatiri& gun = vakitler_.GununSatiri;
     auto& zaman = Hatirlatma.HatirlatmaZamanlari;
-    if (MinutesBetween(now, gun.Vakit[0]) < 0) {
-        // İmsak's minute is past: the next İmsak is tomorrow's, if the table has it.
-        zaman[0] = vakitler_.YarinVar()
-                       ? vakitler_.YarinSatiri.Vakit[0].AddMinutes(-ayarlar_.DakikaOnce[0])
-                       : DateTime();
-    } else {
-        zaman[0] = gun.Vakit[0].AddMinutes(-ayarlar_.DakikaOnce[0]);
-    }
+    // In İmsak's own minute today's İmsak is still the one meant; only once its minute is past
+    // does the next İmsak become tomorrow's.
+    imsakYarina_ = MinutesBetween(now, gun.Vakit[0]) < 0;
+    zaman[0] = imsakYarina_ ? YarinkiImsakHatirlatmasi()
+                            : gun.Vakit[0].AddMinutes(-ayarlar_.DakikaOnce[0]);
     for (std::size_t k = 1; k < 6; ++k) zaman[k] = gun.Vakit[k].AddMinutes(-ayarlar_.DakikaOnce[k]);
 }
 
+DateTime Zamanlayici::YarinkiImsakHatirlatmasi() const {
+    // Without tomorrow's times there is no moment: the zero date never comes.
+    return vakitler_.YarinVar() ? vakitler_.YarinSatiri.Vakit[0].AddMinutes(-ayarlar_.DakikaOnce[0])
+                                : DateTime();
+}
+
+void Zamanlayici::ImsakYarina() {
+    // Today's İmsak minute has passed during the day: its reminder now looks ahead to
+    // tomorrow's İmsak, whose moment may fall this evening, before midnight. The shown flag was
+    // today's İmsak's; tomorrow's has not been shown yet.
+    imsakYarina_ = true;
+    Hatirlatma.HatirlatmaZamanlari[0] = YarinkiImsakHatirlatmasi();
+    Hatirlatma.Hatirlatildi[0] = false;
+}
+
 Zamanlayici::Siradaki Zamanlayici::SiradakiVakit() const {
+    if (!VakitleriVar(vakitler_.GununSatiri)) return {};
     if (SonVakit >= 5) {
         if (!vakitler_.YarinVar()) return {};
         return {true, 0, vakitler_.YarinSatiri.Vakit[0]};
@@ -120,25 +148,42 @@ Zamanlayici::Siradaki Zamanlayici::SiradakiVakit() const {
     return {true, next, vakitler_.GununSatiri.Vakit[static_cast<std::size_t>(next)]};
 }
 
-std::string Zamanlayici::SayacMetni(DateTime now) const {
+std::int64_t Zamanlayici::KalanSaniye(DateTime now) const {
     const Siradaki next = SiradakiVakit();
-    if (!next.bilinir) return bilinmeyenSure_;
-    std::int64_t left = next.zaman.Seconds() - now.Seconds();
-    if (left < 0) left = -left;
+    // Real time: across a daylight-saving change the wall-clock difference is an hour off.
+    return next.bilinir ? dilim_.GecenSaniye(now, next.zaman) : 0;
+}
+
+std::string Zamanlayici::SayacMetni(DateTime now) const {
+    if (!SiradakiVakit().bilinir) return bilinmeyenSure_;
+    // A time already past has nothing left; its distance must not read as time still to come.
+    const std::int64_t left = std::max<std::int64_t>(KalanSaniye(now), 0);
     return FormatDateTime(DateTime::FromSeconds(left % 86400), sureBicimi_, metinler_.Adlar);
+}
+
+std::int16_t Zamanlayici::KalanDakika(DateTime now, DateTime t) const {
+    return static_cast<std::int16_t>(MinutesBetween(DateTime::FromSeconds(dilim_.UtcSaniye(now)),
+                                                    DateTime::FromSeconds(dilim_.UtcSaniye(t))));
 }
 
 void Zamanlayici::TimerEvent(DateTime now) {
     now_ = now;
     const DateTime today = TodayOf(now);
     if (today != vakitler_.GununTarihi) {
+        // A new day starts its times afresh (yesterday's last time is not today's), so that a
+        // sleep across midnight still calls the time that entered last. A date that went back
+        // is a clock set back: the next lines resynchronise without calling anything.
+        if (SonVakit != -2) SonVakit = today > vakitler_.GununTarihi ? -1 : -2;
         vakitler_.GununTarihi = today;
-        if (!vakitler_.Gundegisimi()) return;
+        if (!vakitler_.Gundegisimi()) {
+            GunBekle(true);
+            return;
+        }
     }
     // A day without a row stopped the tick; a tick that still comes must not run yesterday's row.
     if (vakitler_.GununIndex < 0) return;
     const VakitSatiri& gun = vakitler_.GununSatiri;
-    if (gun.Vakit[0].IsZero() || gun.Tarih.IsZero()) return;
+    if (!VakitleriVar(gun)) return;
 
     int i = 0;
     while (i < 6 && HasEntered(now, gun.Vakit[static_cast<std::size_t>(i)])) ++i;
@@ -148,6 +193,7 @@ void Zamanlayici::TimerEvent(DateTime now) {
     // without calling anything again.
     if (SonVakit == -2 || cur < SonVakit) SonVakit = static_cast<std::int16_t>(cur);
 
+    if (!imsakYarina_ && MinutesBetween(now, gun.Vakit[0]) < 0) ImsakYarina();
     HatirlatmaKontrol(now, cur);
     KerahetKontrol(now);
 
@@ -163,7 +209,7 @@ void Zamanlayici::TimerEvent(DateTime now) {
     }
 
     if (SonVakit == 5 && !vakitler_.YarinVar() && !sonGunUyarildi_) {
-        form_.SetMinareSaatTxt(ansi(kAktuelDegil));
+        form_.SetMinareSaatTxt(VakitVerileri::AktuelDegilMetni());
         sonGunUyarildi_ = true;
     }
     yuzeyler_.SetLblVakit(SayacMetni(now));
@@ -179,23 +225,26 @@ void Zamanlayici::Ezan(int slot, DateTime moment, DateTime now) {
 }
 
 void Zamanlayici::HatirlatmaKontrol(DateTime now, int cur) {
-    int n = 0;
-    DateTime t;
-    if (cur < 0) {
-        t = vakitler_.GununSatiri.Vakit[0];
-    } else if (cur < 5) {
-        n = SonVakit + 1;
-        t = vakitler_.GununSatiri.Vakit[static_cast<std::size_t>(n)];
-    } else {
-        if (!vakitler_.YarinVar()) return;  // tomorrow's İmsak is not known yet
-        t = vakitler_.YarinSatiri.Vakit[0];
+    // The time after the last one entered; before İmsak and after Yatsı that is an İmsak.
+    const int n = cur < 0 || cur >= 5 ? 0 : SonVakit + 1;
+    if (n != 0) HatirlatmaKontrol(now, n, vakitler_.GununSatiri.Vakit[static_cast<std::size_t>(n)]);
+    // İmsak's reminder belongs to the İmsak still ahead: today's until its minute is past, then
+    // tomorrow's (if known), whose moment may come this evening before Yatsı has entered, with a
+    // long lead on a short summer night. It is looked at in every tick, whichever time is next.
+    if (!imsakYarina_) {
+        HatirlatmaKontrol(now, 0, vakitler_.GununSatiri.Vakit[0]);
+    } else if (vakitler_.YarinVar()) {
+        HatirlatmaKontrol(now, 0, vakitler_.YarinSatiri.Vakit[0]);
     }
+}
+
+void Zamanlayici::HatirlatmaKontrol(DateTime now, int n, DateTime t) {
     const auto idx = static_cast<std::size_t>(n);
     if (!ayarlar_.Hatirlat[idx] || Hatirlatma.Hatirlatildi[idx] ||
         MinutesBetween(now, Hatirlatma.HatirlatmaZamanlari[idx]) != 0) {
         return;
     }
-    Hatirlat(now, n, static_cast<std::int16_t>(MinutesBetween(now, t)), false);
+    Hatirlat(now, n, KalanDakika(now, t), false);
     Hatirlatma.Hatirlatildi[idx] = true;
 }
 
@@ -203,7 +252,7 @@ void Zamanlayici::KerahetKontrol(DateTime now) {
     if (!ayarlar_.IkindiKerahetHatirlat || KerahetHatirlatildi) return;
     const DateTime aksam = vakitler_.GununSatiri.Vakit[4];
     if (MinutesBetween(now, aksam.AddMinutes(-ayarlar_.IkindiKerahetZamani)) != 0) return;
-    Hatirlat(now, 4, static_cast<std::int16_t>(MinutesBetween(now, aksam)), true);
+    Hatirlat(now, 4, KalanDakika(now, aksam), true);
     KerahetHatirlatildi = true;
 }
 

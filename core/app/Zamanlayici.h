@@ -13,14 +13,18 @@
 #include "data/VakitVerileri.h"
 #include "notify/HatirlatmaDurumu.h"
 #include "notify/IBildirimYuzeyleri.h"
+#include "platform/SaatDilimi.h"
 #include "settings/clsAppINI.h"
 
 namespace ms {
 
 class Zamanlayici {
 public:
+    // `dilim` is the time zone of the clock's wall-clock time; the time left to a prayer time is
+    // counted in its real time.
     Zamanlayici(VakitVerileri& vakitler, const clsAppINI& ayarlar, const OrtakMetinler& metinler,
-                IfrmMain& form, ISesCalar& ses, IBildirimYuzeyleri& yuzeyler);
+                IfrmMain& form, ISesCalar& ses, IBildirimYuzeyleri& yuzeyler,
+                SaatDilimi dilim = SaatDilimi());
     ~Zamanlayici();
     Zamanlayici(const Zamanlayici&) = delete;
     Zamanlayici& operator=(const Zamanlayici&) = delete;
@@ -30,6 +34,12 @@ public:
     bool Baslat(DateTime now);
     // The part of Baslat after the load: takes today's rows and starts the tick.
     bool GunuBaslat(DateTime now);
+    // While the tick is off because the table has no row for today (GunBekleniyor): once it
+    // has one for the date of `now` again, starts as Baslat does, calling nothing that entered
+    // while the tick was off. True when the tick runs again. Cheap enough for every tick.
+    bool GunuDenetle(DateTime now);
+    // The tick is off because today's date is missing from a loaded table.
+    bool GunBekleniyor() const { return gunBekleniyor_; }
     // One tick.
     void TimerEvent(DateTime now);
     // The day's reminder moments; also after the reminder settings change.
@@ -43,7 +53,10 @@ public:
         DateTime zaman;
     };
     Siradaki SiradakiVakit() const;
-    // The countdown text for `now`: the time left, as a duration in the user's time pattern.
+    // Real seconds from `now` to the next time (0 when it is not known).
+    std::int64_t KalanSaniye(DateTime now) const;
+    // The countdown text for `now`: the time left, as a duration in the user's time pattern;
+    // 0 when the next time is already past, "--:--:--" when it is not known.
     std::string SayacMetni(DateTime now) const;
     // The user's time pattern made fit for a duration: 24-hour hours, no AM/PM marker.
     static std::string SureBicimi(std::string_view saatBicimi);
@@ -55,7 +68,12 @@ public:
 
 private:
     void YeniGun();
+    void GunBekle(bool bekle);
+    void ImsakYarina();
+    DateTime YarinkiImsakHatirlatmasi() const;
     void HatirlatmaKontrol(DateTime now, int cur);
+    void HatirlatmaKontrol(DateTime now, int n, DateTime t);
+    std::int16_t KalanDakika(DateTime now, DateTime t) const;
     void KerahetKontrol(DateTime now);
     void Hatirlat(DateTime now, int n, std::int16_t left, bool kerahet);
     void Ezan(int slot, DateTime moment, DateTime now);
@@ -67,10 +85,14 @@ private:
     IfrmMain& form_;
     ISesCalar& ses_;
     IBildirimYuzeyleri& yuzeyler_;
+    SaatDilimi dilim_;
     std::string sureBicimi_;
     std::string bilinmeyenSure_;
     DateTime now_;
     bool sonGunUyarildi_ = false;
+    bool gunBekleniyor_ = false;
+    // İmsak's reminder moment belongs to tomorrow's İmsak (today's minute is past).
+    bool imsakYarina_ = false;
     // Ezans already called, by slot and the moment they belong to: whatever the clock does,
     // no time is called twice.
     std::vector<std::pair<int, DateTime>> okunanlar_;

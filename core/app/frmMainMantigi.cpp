@@ -26,6 +26,8 @@ bool frmMainMantigi::Baslat() { return zamanlayici_.Baslat(h_.clock.Now()); }
 
 void frmMainMantigi::Timer1_Timer() { zamanlayici_.TimerEvent(h_.clock.Now()); }
 
+bool frmMainMantigi::GunuDenetle() { return zamanlayici_.GunuDenetle(h_.clock.Now()); }
+
 bool frmMainMantigi::cmdIndir_Click() { return indirme_.cmdIndir_Click(); }
 
 std::unique_ptr<frmUlkeSehir> frmMainMantigi::UlkeSehirAc() {

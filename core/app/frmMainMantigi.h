@@ -44,6 +44,12 @@ public:
     bool Baslat();
     // One tick of Timer1.
     void Timer1_Timer();
+    // The check the shell runs about once a minute while IfrmMain::SetGunDenetimi is on (the
+    // tick is off for want of today's row): starts as Baslat does once today is in the table
+    // again; true when the tick runs again. Does nothing at other times, so a shell may as
+    // well call it from a timer that is already running.
+    bool GunuDenetle();
+    static constexpr int kGunDenetimiAraligiMs = 60000;
     // The monthly download button; restarts the schedule with the new month.
     bool cmdIndir_Click();
     // The country and city dialog's logic, made when the dialog opens.

@@ -135,18 +135,22 @@ void VakitVerileri::VakitleriOku(std::string_view text) {
     form_.SetMinareSaatTxt(YuklemeMetni);
 }
 
+std::string VakitVerileri::AktuelDegilMetni() {
+    return ansi("Bilgisayarinizdaki vakit bilgileri aktuel degil. Internet'den indiriniz");
+}
+
 bool VakitVerileri::Gundegisimi() {
     GununIndex = FindDayRow(Tablo, GununTarihi);
     if (GununIndex == -1) {
-        form_.SetMinareSaatTxt(
-            ansi("Bilgisayarinizdaki vakit bilgileri aktuel degil. Internet'den indiriniz"));
+        form_.SetMinareSaatTxt(AktuelDegilMetni());
         form_.SetTimer1Enabled(false);
         return false;
     }
-    const auto index = static_cast<std::size_t>(GununIndex);
-    GununSatiri = Tablo[index];
-    yarinVar_ = index + 1 < Tablo.size() && !Tablo[index + 1].Tarih.IsZero();
-    YarinSatiri = index + 1 < Tablo.size() ? Tablo[index + 1] : VakitSatiri{};
+    GununSatiri = Tablo[static_cast<std::size_t>(GununIndex)];
+    // Not simply the next row: a header repeated between two days leaves an empty row there.
+    const std::int16_t yarin = FindDayRow(Tablo, GununTarihi.AddDays(1));
+    YarinSatiri = yarin >= 0 ? Tablo[static_cast<std::size_t>(yarin)] : VakitSatiri{};
+    yarinVar_ = VakitleriVar(YarinSatiri);
     form_.SetBuguen(BugunMetni());
     if (YeniGun) YeniGun();
     return true;

@@ -32,8 +32,10 @@ public:
     std::function<void()> YeniGun;
 
     std::string TimesFilePath() const;
-    // True when the table holds the day after GununTarihi.
+    // True when the table holds the day after GununTarihi with its times.
     bool YarinVar() const { return yarinVar_; }
+    // The status line of a day the table has no usable row for.
+    static std::string AktuelDegilMetni();
 
     VakitTablosu Tablo;
     std::string YuklemeMetni;  // the status line the last load left
@@ -41,6 +43,8 @@ public:
     DateTime GununTarihi;
     std::int16_t GununIndex = -1;
     VakitSatiri GununSatiri;
+    // The row dated the day after GununTarihi, wherever it stands in the table (lines that are
+    // not days may stand between the two); empty when the table has none.
     VakitSatiri YarinSatiri;
 
 private:

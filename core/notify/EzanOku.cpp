@@ -30,8 +30,7 @@ void EzanOku(int slot, const clsAppINI& ayarlar, const OrtakMetinler& metinler, 
     if (AyarAcik(ayarlar.EzanOkuAyari[s])) {
         const std::string alias = "MyAlias" + std::to_string(slot);
         ses.Mp3Stop(alias);
-        // The settings hold Windows-1254 text; the file system speaks UTF-8.
-        const std::string file = Cp1254ToUtf8(ayarlar.EzanYeri[s]);
+        const std::string& file = ayarlar.EzanYeri[s];  // a file-system path
         if (FileExists(file)) ses.Mp3Play(file, alias);
     }
     if (AyarAcik(ayarlar.EzanPencereGoster[s])) {

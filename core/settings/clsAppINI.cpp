@@ -5,6 +5,7 @@
 
 #include "data/Windows1254.h"
 #include "data/modDateTime.h"
+#include "settings/DosyaYolu.h"
 #include "settings/clsINIFile.h"
 
 namespace ms {
@@ -98,7 +99,7 @@ clsAppINI::clsAppINI(std::string programFolder, std::string kisaTarihBicimi, con
     : kisaTarihBicimi_(std::move(kisaTarihBicimi)), names_(names), writable_(writable) {
     while (!programFolder.empty() && programFolder.back() == '/') programFolder.pop_back();
     IniPath = programFolder + "/MinareSaat.INI";
-    programFolder_ = Utf8ToCp1254(programFolder);
+    programFolder_ = programFolder;
     if (kisaTarihBicimi_.empty()) kisaTarihBicimi_ = kFallbackDatePattern;
     Load();
     // Writes out a missing file or missing keys with their values at once.
@@ -139,10 +140,12 @@ void clsAppINI::Load() {
     if (const std::string t = k.Read(kEzan, "Sabah gunesten once", "30"); !t.empty()) {
         Sabah = ToInt16(t, kDefaultSabah);
     }
-    const std::string defaultEzan = programFolder_ + "/Ezanlar/MedineEzani.mp3";
+    const std::string defaultEzan = DosyaYoluIniye(programFolder_ + "/Ezanlar/MedineEzani.mp3");
     for (int n = 1; n <= 5; ++n) {
         const auto i = static_cast<std::size_t>(n - 1);
-        IfNotEmpty(EzanYeri[i], k.Read(kEzan, Numbered("Ezan Yeri ", n), defaultEzan));
+        if (std::string t = k.Read(kEzan, Numbered("Ezan Yeri ", n), defaultEzan); !t.empty()) {
+            EzanYeri[i] = DosyaYoluIniden(t);
+        }
         EzanOkuAyari[i] = k.Read(kEzan, Numbered("Ezan Oku ", n), "0");
         EzanPencereGoster[i] = k.Read(kEzan, Numbered("Ezan Pencere Goster ", n), "1");
     }
@@ -200,7 +203,7 @@ bool clsAppINI::Update() {
     k.Write(kEzan, "Sabah gunesten once", std::to_string(Sabah));
     for (int n = 1; n <= 5; ++n) {
         const auto i = static_cast<std::size_t>(n - 1);
-        k.Write(kEzan, Numbered("Ezan Yeri ", n), EzanYeri[i]);
+        k.Write(kEzan, Numbered("Ezan Yeri ", n), DosyaYoluIniye(EzanYeri[i]));
         k.Write(kEzan, Numbered("Ezan Oku ", n), EzanOkuAyari[i]);
         k.Write(kEzan, Numbered("Ezan Pencere Goster ", n), EzanPencereGoster[i]);
     }

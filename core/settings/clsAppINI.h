@@ -47,7 +47,9 @@ public:
     std::string Autostart;
 
     // Ezan slots 0–4: Sabah, Öğle, İkindi, Akşam, Yatsı (keys numbered 1–5).
-    std::array<std::string, 5> EzanYeri;           // sound file (Windows-1254 path)
+    // Sound file: a file-system path (UTF-8 bytes), not Windows-1254 text; the file holds it as
+    // DosyaYolu.h tells.
+    std::array<std::string, 5> EzanYeri;
     std::array<std::string, 5> EzanOkuAyari;       // "1": play the ezan
     std::array<std::string, 5> EzanPencereGoster;  // "1": show a notice
     std::int16_t EzanPencereSekli = 0;             // 0: sliding popup, else the reminder window
@@ -64,7 +66,7 @@ private:
     void Load();
 
     std::string IniPath;
-    std::string programFolder_;  // Windows-1254, as the settings hold paths
+    std::string programFolder_;  // a file-system path, as EzanYeri
     std::string kisaTarihBicimi_;
     DateNames names_;
     bool writable_;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/Durum.h"
 #include "data/clsCrypt.h"
@@ -86,6 +87,44 @@ TEST_F(DurumTest, DamagedFileIsReportedOnStandardError) {
     EXPECT_FALSE(err.str().empty());
     EXPECT_EQ(out.str(),
               "Bilgisayarinizdaki vakit bilgileri aktuel degil. Internet'den indiriniz\n");
+}
+
+// A row for today whose times did not load reads like a missing row: no times, no countdown.
+TEST_F(DurumTest, ATodayWithoutTimesIsNotCurrent) {
+    std::string text = test::MonthText(DateTime::FromCivil(2026, 12, 1), 11);
+    text.resize(text.size() - 2);  // the closing CR LF
+    text += "12.12.2026\xA0   05 30\xA0   06 45\xA0\r\n" +
+            test::DayLine(DateTime::FromCivil(2026, 12, 13)) + "\r\n";
+    WriteMonth(text);
+    EXPECT_EQ(Run(DateTime::FromCivil(2026, 12, 12, 14, 0)), 1);
+    EXPECT_EQ(out.str(),
+              "Bilgisayarinizdaki vakit bilgileri aktuel degil. Internet'den indiriniz\n");
+    EXPECT_EQ(Run(DateTime::FromCivil(2026, 12, 12, 14, 0), true), 1);
+    EXPECT_EQ(out.str(),
+              "{\"text\": \"--\", \"tooltip\": \"Bilgisayarinizdaki vakit bilgileri aktuel degil. "
+              "Internet'den indiriniz\", \"class\": \"eski\"}\n");
+    EXPECT_EQ(Run(DateTime::FromCivil(2026, 12, 13, 14, 0)), 0);  // the day after is fine
+}
+
+// The JSON class turns "yaklasiyor" with 15:00 left, not a second earlier.
+TEST_F(DurumTest, NearFromFifteenMinutesLeft) {
+    WriteMonth(test::MonthText(DateTime::FromCivil(2026, 12, 1), 31,
+                               {"05 30", "06 45", "12 30", "15 10", "17 40", "19 05"}));
+    struct Case {
+        DateTime now;
+        const char* sinif;
+    };
+    const std::vector<Case> cases = {
+        {DateTime::FromCivil(2026, 12, 12, 12, 14, 59), "normal"},     // 15:01 left
+        {DateTime::FromCivil(2026, 12, 12, 12, 15, 0), "yaklasiyor"},  // 15:00 left
+        {DateTime::FromCivil(2026, 12, 12, 12, 30, 0), "yaklasiyor"},  // 00:00 left
+        {DateTime::FromCivil(2026, 12, 12, 12, 30, 1), "normal"},      // Öğle has entered
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Run(c.now, true), 0);
+        EXPECT_NE(out.str().find(std::string("\"class\": \"") + c.sinif + "\""), std::string::npos)
+            << out.str();
+    }
 }
 
 }  // namespace

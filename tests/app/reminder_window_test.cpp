@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -94,7 +95,7 @@ protected:
           ayarlar(dir.path().string(), "dd.MM.yyyy", DateNames::English(), false) {
         file = dir.File("Öğle ezanı.mp3");
         EXPECT_EQ(WriteFileAtomic(file, "ID3"), 0);
-        ayarlar.EzanYeri[1] = Utf8ToCp1254(file);
+        ayarlar.EzanYeri[1] = file;
     }
     test::TempDir dir;
     OrtakMetinler metinler;
@@ -149,6 +150,36 @@ TEST_F(EzanOkuTest, MissingFileIsSkippedSilently) {
     EzanOku(3, ayarlar, metinler, sound, surfaces);
     ASSERT_EQ(sound.calls.size(), 1u);
     EXPECT_EQ(sound.calls[0].what, "stop");
+}
+
+// The default sound file lies in the program folder, whatever script that folder is named in;
+// so does a recording the user picks there, and both survive the settings file.
+TEST(EzanOku, PlaysFromAFolderTheCodePageCannotName) {
+    test::TempDir dir;
+    const std::filesystem::path folder = dir.path() / "Минаре 時計 Ωρα";
+    std::filesystem::create_directories(folder / "Ezanlar");
+    const std::string varsayilan = (folder / "Ezanlar" / "MedineEzani.mp3").string();
+    const std::string secilen = (folder / "Ezanlar" / "Ἀθῆναι ezan.wav").string();
+    ASSERT_EQ(WriteFileAtomic(varsayilan, "ID3"), 0);
+    ASSERT_EQ(WriteFileAtomic(secilen, "RIFF"), 0);
+    const OrtakMetinler metinler = OrtakMetinler::FromLocale(LocaleValues());
+    {
+        clsAppINI ayarlar(folder.string(), "dd.MM.yyyy");
+        ayarlar.EzanYeri[2] = secilen;  // chosen in the ezan settings
+        ayarlar.Update();
+    }
+    clsAppINI ayarlar(folder.string(), "dd.MM.yyyy");
+    ayarlar.EzanOkuAyari.fill("1");
+    ayarlar.EzanPencereGoster.fill("0");
+    test::FakeSound sound;
+    test::FakeSurfaces surfaces;
+    EzanOku(1, ayarlar, metinler, sound, surfaces);
+    EzanOku(2, ayarlar, metinler, sound, surfaces);
+    EXPECT_EQ(sound.calls.size(), 4u);
+    std::vector<std::string> played;
+    for (const auto& c : sound.calls)
+        if (c.what == "play") played.push_back(c.file);
+    EXPECT_EQ(played, (std::vector<std::string>{varsayilan, secilen}));
 }
 
 TEST(AyarAcik, ReadsSwitches) {

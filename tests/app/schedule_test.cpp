@@ -13,6 +13,7 @@
 #include "data/Windows1254.h"
 #include "data/clsCrypt.h"
 #include "data/modFile.h"
+#include "platform/SaatDilimi.h"
 #include "settings/clsAppINI.h"
 #include "support/FakeMessageBox.h"
 #include "support/FakeSurfaces.h"
@@ -42,7 +43,7 @@ class ScheduleTest : public ::testing::Test {
 protected:
     void SetUp() override { Make(locale); }
 
-    void Make(const LocaleValues& l) {
+    void Make(const LocaleValues& l, SaatDilimi dilim = SaatDilimi()) {
         locale = l;
         metinler = OrtakMetinler::FromLocale(locale);
         z.reset();
@@ -59,7 +60,8 @@ protected:
         ayarlar->IkindiKerahetHatirlat = false;
         vakitler =
             std::make_unique<VakitVerileri>(form, messages, metinler, locale, dir.path().string());
-        z = std::make_unique<Zamanlayici>(*vakitler, *ayarlar, metinler, form, sound, surfaces);
+        z = std::make_unique<Zamanlayici>(*vakitler, *ayarlar, metinler, form, sound, surfaces,
+                                          std::move(dilim));
     }
 
     // Loads a month and starts the day of `now`, as the program does at start.
@@ -75,6 +77,12 @@ protected:
     void Run(DateTime from, DateTime to) {
         for (std::int64_t half = from.Seconds() * 2; half <= to.Seconds() * 2 + 1; ++half) {
             Tick(DateTime::FromSeconds(half / 2));
+        }
+    }
+    // Ticks every `step` seconds: enough to see every minute over days.
+    void RunEvery(DateTime from, DateTime to, int step) {
+        for (std::int64_t s = from.Seconds(); s <= to.Seconds(); s += step) {
+            Tick(DateTime::FromSeconds(s));
         }
     }
     void Tick(DateTime now) {
@@ -97,6 +105,7 @@ protected:
         }
     }
     void NoReminders() { ayarlar->Hatirlat.fill(false); }
+    void NoEzans() { ayarlar->EzanOkuAyari.fill("0"); }
 
     test::TempDir dir;
     LocaleValues locale;
@@ -282,6 +291,7 @@ TEST_F(ScheduleTest, ChangedMinutesTakeEffectTheSameDay) {
 
 TEST_F(ScheduleTest, KerahetReminderOnceADay) {
     NoReminders();
+    NoEzans();
     ayarlar->IkindiKerahetHatirlat = true;
     ayarlar->IkindiKerahetZamani = 45;
     ASSERT_TRUE(Start(At(12, 16, 50)));
@@ -380,6 +390,252 @@ TEST_F(ScheduleTest, AWholeMonthCallsEveryEzanOnce) {
     // İmsak is reminded before each day's İmsak, 31 times, though the month's first came at 05:00
     EXPECT_EQ(counts["popup İmsak Vaktine 30 dak. kaldı"], 31);
     EXPECT_EQ(log.size(), 31u * (5 + 6 + 1));
+}
+
+// A sleep that spans midnight wakes on another day: the time that entered last that day calls
+// its ezan, as after a sleep within one day. A clock set back, within the day or to the day
+// before, calls nothing.
+TEST_F(ScheduleTest, WakingOnALaterDayCallsTheTimeThatEnteredLast) {
+    struct Case {
+        const char* name;
+        DateTime sleep, wake;
+        Log expected;
+    };
+    const std::vector<Case> cases = {
+        {"asleep 21:00, awake 14:00 the next day",
+         At(10, 21, 0),
+         At(11, 14, 0),
+         {"11 14:00:00 MyAlias1"}},
+        {"asleep 20:00, awake 16:45 the next day",
+         At(10, 20, 0),
+         At(11, 16, 45),
+         {"11 16:45:00 MyAlias2"}},
+        {"asleep before Yatsı, awake after the next Yatsı",
+         At(10, 19, 0),
+         At(11, 20, 0),
+         {"11 20:00:00 MyAlias4"}},
+        {"asleep three days", At(10, 20, 0), At(13, 18, 0), {"13 18:00:00 MyAlias3"}},
+        {"awake after İmsak, before Güneş: İmsak has no ezan", At(10, 20, 0), At(11, 5, 40), {}},
+        {"clock set back from the evening to the afternoon", At(10, 19, 30), At(10, 16, 0), {}},
+        {"clock set back to the evening before", At(11, 16, 0), At(10, 20, 0), {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        NoReminders();
+        ASSERT_TRUE(Start(c.sleep.AddSeconds(-60)));
+        Run(c.sleep.AddSeconds(-60), c.sleep);
+        log.clear();
+        Run(c.wake, c.wake.AddSeconds(1));
+        EXPECT_EQ(log, c.expected);
+    }
+}
+
+// Far north in summer İmsak comes soon after midnight, and a long lead puts its reminder on the
+// evening before. Every İmsak is reminded once, its moment before, at or after midnight, and
+// also while Yatsı has not yet entered.
+TEST_F(ScheduleTest, EveryImsakIsRemindedOnceWhereverItsMomentFalls) {
+    const Times kNorth = {"01 30", "03 10", "13 20", "17 40", "21 50", "23 00"};
+    const Times kShortNight = {"01 30", "03 10", "13 20", "17 40", "21 50", "23 45"};
+    struct Case {
+        const char* name;
+        Times times;
+        int minutes;
+        const char* clock;  // the moment on each day, HH:MM
+        int firstDay;       // the day of the first moment
+    };
+    const std::vector<Case> cases = {
+        {"120 before: 23:30 the evening before", kNorth, 120, "23:30", 10},
+        {"91 before: the last minute before midnight", kNorth, 91, "23:59", 10},
+        {"90 before: midnight itself", kNorth, 90, "00:00", 11},
+        {"60 before: after midnight", kNorth, 60, "00:30", 11},
+        {"120 before, Yatsı not yet entered at 23:30", kShortNight, 120, "23:30", 10},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.clear();
+        SetUp();
+        NoReminders();
+        NoEzans();
+        ayarlar->Hatirlat[0] = true;
+        ayarlar->DakikaOnce[0] = static_cast<std::int16_t>(c.minutes);
+        ASSERT_TRUE(Start(At(10, 12, 0), test::MonthText(kFirst, 31, c.times)));
+        RunEvery(At(10, 12, 0), At(13, 12, 0), 5);
+        Log expected;
+        for (int day = c.firstDay; day < c.firstDay + 3; ++day) {
+            char line[96];
+            std::snprintf(line, sizeof line, "%02d %s:00 popup ", day, c.clock);
+            expected.push_back(line + ("İmsak Vaktine " + std::to_string(c.minutes)) +
+                               " dak. kaldı");
+        }
+        EXPECT_EQ(log, expected);
+    }
+}
+
+// Within İmsak's own minute today's İmsak is meant; from the next minute on, tomorrow's.
+TEST_F(ScheduleTest, ImsakReminderAtTheEdgeOfItsMinute) {
+    ayarlar->DakikaOnce[0] = 30;
+    ASSERT_TRUE(Start(At(12, 5, 0)));
+    z->HatirlatmalariHesapla(At(12, 5, 30, 59));
+    EXPECT_EQ(z->Hatirlatma.HatirlatmaZamanlari[0], At(12, 5, 0));
+    z->HatirlatmalariHesapla(At(12, 5, 31, 0));
+    EXPECT_EQ(z->Hatirlatma.HatirlatmaZamanlari[0], At(13, 5, 0));
+
+    // Without a lead the reminder's minute is İmsak's own: a start in it still reminds, once.
+    SetUp();
+    NoReminders();
+    NoEzans();
+    ayarlar->Hatirlat[0] = true;
+    ayarlar->DakikaOnce[0] = 0;
+    ASSERT_TRUE(Start(At(12, 5, 30, 0)));
+    Run(At(12, 5, 30, 0), At(12, 5, 32, 0));
+    EXPECT_EQ(log, (Log{"12 05:30:00 popup İmsak Vaktine 0 dak. kaldı"}));
+}
+
+// Tomorrow is the row dated tomorrow, wherever it stands; a row without times is unknown.
+TEST_F(ScheduleTest, TomorrowIsTheRowDatedTomorrow) {
+    const std::string head = ansi("TÜRKİYE") + "\xA0\r\n" + ansi("İSTANBUL") + "\xA0\r\n";
+    const auto day = [](int d, const Times& t = kDay) { return test::DayLine(At(d, 0, 0), t); };
+    std::string blankDate = day(13);
+    blankDate.replace(0, 10, "          ");
+    const std::string header = "Tarih\xA0   " + ansi("İmsak") + "\xA0\r\n";
+    const std::string damaged = "13.12.2026\xA0   05 30\xA0   06 45\xA0   12 30\xA0\r\n";
+    const std::string reminder = "12 23:30:00 popup İmsak Vaktine 360 dak. kaldı";
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* countdown;  // at 20:00
+        Log expected;
+    };
+    const std::vector<Case> cases = {
+        {"next line", head + day(12) + day(13) + "\r\n", "09:30:00", {reminder}},
+        {"a header line between",
+         head + day(12) + header + day(13) + "\r\n",
+         "09:30:00",
+         {reminder}},
+        {"a line without a date between",
+         head + day(12) + blankDate + day(13) + "\r\n",
+         "09:30:00",
+         {reminder}},
+        {"tomorrow before today",
+         head + day(13) + day(11) + day(12) + day(14) + "\r\n",
+         "09:30:00",
+         {reminder}},
+        {"tomorrow's line damaged", head + day(12) + damaged + day(14) + "\r\n", "--:--:--", {}},
+        {"tomorrow's line with 24 00",
+         head + day(12) + day(13, {"05 30", "06 45", "12 30", "15 10", "17 40", "24 00"}) + "\r\n",
+         "--:--:--",
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.clear();
+        SetUp();
+        NoReminders();
+        NoEzans();
+        ayarlar->Hatirlat[0] = true;
+        ayarlar->DakikaOnce[0] = 360;
+        ASSERT_TRUE(Start(At(12, 19, 59), c.text));
+        Run(At(12, 19, 59), At(12, 20, 0));
+        EXPECT_EQ(surfaces.lblVakit, c.countdown);
+        RunEvery(At(12, 20, 0), At(12, 23, 59, 55), 5);
+        EXPECT_EQ(log, c.expected);
+        const bool known = std::string(c.countdown) != "--:--:--";
+        EXPECT_EQ(form.lblMinareSaatTxt == VakitVerileri::AktuelDegilMetni(), !known);
+    }
+}
+
+// The time left is real time: on the night the clocks change it is an hour shorter or longer
+// than the wall-clock difference, while the times still enter at their wall-clock moments.
+TEST_F(ScheduleTest, TimeLeftIsRealTimeAcrossADaylightSavingChange) {
+    const Times spring = {"05 58", "07 30", "13 30", "17 00", "19 45", "21 10"};
+    const Times autumn = {"06 30", "08 00", "13 10", "16 10", "18 20", "19 45"};
+    const auto on = [](int y, int mo, int d, int h, int mi) {
+        return DateTime::FromCivil(y, mo, d, h, mi);
+    };
+    struct Case {
+        const char* name;
+        Times times;
+        DateTime first, now;
+        const char* countdown;
+    };
+    const std::vector<Case> cases = {
+        {"spring night, before the change", spring, on(2026, 3, 27, 0, 0), on(2026, 3, 29, 1, 30),
+         "03:28:00"},
+        {"spring evening before, after Yatsı", spring, on(2026, 3, 27, 0, 0),
+         on(2026, 3, 28, 22, 0), "06:58:00"},
+        {"spring night, after the change", spring, on(2026, 3, 27, 0, 0), on(2026, 3, 29, 3, 0),
+         "02:58:00"},
+        {"autumn night, before the change", autumn, on(2026, 10, 24, 0, 0), on(2026, 10, 25, 1, 30),
+         "06:00:00"},
+        {"an ordinary day", spring, on(2026, 3, 27, 0, 0), on(2026, 3, 29, 12, 0), "01:30:00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Make(locale, SaatDilimi("Europe/Berlin"));
+        NoReminders();
+        ASSERT_TRUE(Start(c.now, test::MonthText(c.first, 5, c.times)));
+        Tick(c.now);
+        EXPECT_EQ(surfaces.lblVakit, c.countdown);
+    }
+
+    // A reminder says how much real time is left; it comes at its wall-clock minute.
+    log.clear();
+    Make(locale, SaatDilimi("Europe/Berlin"));
+    NoReminders();
+    NoEzans();
+    ayarlar->Hatirlat[0] = true;
+    ayarlar->DakikaOnce[0] = 360;
+    ASSERT_TRUE(Start(on(2026, 3, 28, 23, 57), test::MonthText(on(2026, 3, 27, 0, 0), 5, spring)));
+    Run(on(2026, 3, 28, 23, 57), on(2026, 3, 28, 23, 59));
+    EXPECT_EQ(log, (Log{"28 23:58:00 popup İmsak Vaktine 300 dak. kaldı"}));
+}
+
+// The countdown never shows a time already past as time still to come.
+TEST_F(ScheduleTest, APastNextTimeShowsNothingLeft) {
+    NoReminders();
+    ASSERT_TRUE(Start(At(12, 12, 29)));
+    Tick(At(12, 12, 29, 59));
+    EXPECT_EQ(surfaces.lblVakit, "00:00:01");
+    // Asked for a later moment with no tick between: Öğle is past, not five minutes away.
+    EXPECT_EQ(z->KalanSaniye(At(12, 12, 35)), -300);
+    EXPECT_EQ(z->SayacMetni(At(12, 12, 35)), "00:00:00");
+}
+
+// The kerahat reminder comes only in its own minute (16:55 here): a start or a wake after it
+// never shows it late.
+TEST_F(ScheduleTest, KerahetReminderOnlyInItsMinute) {
+    struct Case {
+        const char* name;
+        DateTime start, from;  // `from`: the first tick after the start's
+        Log expected;
+    };
+    const std::vector<Case> cases = {
+        {"running through it",
+         At(12, 16, 50),
+         At(12, 16, 50),
+         {"12 16:55:00 popup Kerahet vakti girdi. Akşam Vaktine 45 dak. kaldı"}},
+        {"started within its minute",
+         At(12, 16, 55, 40),
+         At(12, 16, 55, 40),
+         {"12 16:55:40 popup Kerahet vakti girdi. Akşam Vaktine 45 dak. kaldı"}},
+        {"started three minutes late", At(12, 16, 58), At(12, 16, 58), {}},
+        {"woken three minutes late", At(12, 16, 0), At(12, 16, 58), {}},
+        {"started after Akşam", At(12, 17, 45), At(12, 17, 45), {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.clear();
+        SetUp();
+        NoReminders();
+        NoEzans();
+        ayarlar->IkindiKerahetHatirlat = true;
+        ayarlar->IkindiKerahetZamani = 45;
+        ASSERT_TRUE(Start(c.start));
+        Tick(c.start);
+        Run(c.from, At(12, 18, 0));
+        EXPECT_EQ(log, c.expected);
+    }
 }
 
 }  // namespace

@@ -65,6 +65,13 @@ TEST_F(MonthTableTest, TimeFieldsWithBlankOrSeparatorAndDamagedLines) {
          false},
         {"01.12.2026\xA0   05 32\xA0   07 01\xA0   12 00\xA0   14 30\xA0   16 40\xA0   25 05",
          false},
+        // midnight at the end of a day is not a time of day
+        {"01.12.2026\xA0   05 32\xA0   07 01\xA0   12 00\xA0   14 30\xA0   16 40\xA0   24 00",
+         false},
+        {"01.12.2026\xA0   05 32\xA0   07 01\xA0   12 00\xA0   14 30\xA0   16 40\xA0   23 60",
+         false},
+        {"01.12.2026\xA0   00 00\xA0   07 01\xA0   12 00\xA0   14 30\xA0   16 40\xA0   23 59",
+         true},
         {"01.12.2026\xA0   05 32\xA0   07 01\xA0   12 00\xA0   14 30\xA0   16 40\xA0   ", false},
         {"01.12.2026", false},
     };
@@ -73,7 +80,11 @@ TEST_F(MonthTableTest, TimeFieldsWithBlankOrSeparatorAndDamagedLines) {
         v.VakitleriOku(head + c.line + kNbspCrLf);
         ASSERT_EQ(v.Tablo.size(), 1u) << c.line;
         EXPECT_EQ(v.Tablo[0].Tarih, DateTime::FromCivil(2026, 12, 1)) << c.line;
-        if (c.timesRead) {
+        EXPECT_EQ(VakitleriVar(v.Tablo[0]), c.timesRead) << c.line;
+        if (c.timesRead && c.line.find("00 00") != std::string::npos) {
+            EXPECT_EQ(v.Tablo[0].Vakit[0], DateTime::FromCivil(2026, 12, 1)) << c.line;
+            EXPECT_EQ(v.Tablo[0].Vakit[5], DateTime::FromCivil(2026, 12, 1, 23, 59)) << c.line;
+        } else if (c.timesRead) {
             EXPECT_EQ(v.Tablo[0].Vakit[0], DateTime::FromCivil(2026, 12, 1, 5, 32)) << c.line;
             EXPECT_EQ(v.Tablo[0].Vakit[1], DateTime::FromCivil(2026, 12, 1, 7, 1)) << c.line;
             EXPECT_EQ(v.Tablo[0].Vakit[5], DateTime::FromCivil(2026, 12, 1, 18, 5)) << c.line;

@@ -11,6 +11,7 @@
 
 #include "data/Windows1254.h"
 #include "data/modFile.h"
+#include "settings/DosyaYolu.h"
 #include "settings/clsAppINI.h"
 #include "settings/clsINIFile.h"
 #include "support/TempDir.h"
@@ -100,7 +101,8 @@ TEST(clsAppINI, WithoutAFileWritesEveryKeyWithItsDefault) {
         EXPECT_EQ(s.Sabah, 30);
         EXPECT_EQ(s.Ulke, "54DC524BDD5945");
         EXPECT_EQ(s.SehirIndx, "41");
-        for (const auto& f : s.EzanYeri) EXPECT_EQ(f, ezanFile);
+        // in memory the path the file system takes
+        for (const auto& f : s.EzanYeri) EXPECT_EQ(f, Cp1254ToUtf8(ezanFile));
         for (const auto& v : s.EzanOkuAyari) EXPECT_EQ(v, "0");
         for (const auto& v : s.EzanPencereGoster) EXPECT_EQ(v, "1");
         EXPECT_EQ(s.EzanPencereSekli, 0);
@@ -261,7 +263,7 @@ TEST(clsAppINI, ReadRulesPerKey) {
          [](const clsAppINI& s) { EXPECT_EQ(s.EzanOkuAyari[1], ""); }, "Ezan Oku 2="},
         {"Ezan Yeri 3 names slot 3", "Ezan", ansi("Ezan Yeri 3=/müzik/ezan.wav"),
          [](const clsAppINI& s) {
-             EXPECT_EQ(s.EzanYeri[2], ansi("/müzik/ezan.wav"));
+             EXPECT_EQ(s.EzanYeri[2], "/müzik/ezan.wav");
              EXPECT_NE(s.EzanYeri[1], s.EzanYeri[2]);
          },
          ansi("Ezan Yeri 3=/müzik/ezan.wav")},
@@ -404,6 +406,55 @@ TEST(clsAppINI, UpdateWithNothingChangedKeepsTheFile) {
     const std::string before = ReadTextFile(ini);
     EXPECT_TRUE(s.Update());
     EXPECT_EQ(ReadTextFile(ini), before);
+}
+
+// Paths in the settings file: Windows-1254 where the code page holds them, as always; any
+// other path as its own bytes behind the UTF-8 mark, so that it comes back unchanged.
+TEST(DosyaYolu, KeepsEveryPathAndPlainOnesReadable) {
+    struct Case {
+        const char* name;
+        std::string path;  // in memory
+        std::string ini;   // in the file
+    };
+    const std::string mark = "\xEF\xBB\xBF";
+    const std::vector<Case> cases = {
+        {"ASCII", "/home/ali/ezan.mp3", "/home/ali/ezan.mp3"},
+        {"Turkish letters", "/müzik/Öğle ezanı.mp3", ansi("/müzik/Öğle ezanı.mp3")},
+        {"Cyrillic", "/музыка/ezan.mp3", mark + "/музыка/ezan.mp3"},
+        {"CJK and Greek", "/音楽/Ωρα.wav", mark + "/音楽/Ωρα.wav"},
+        {"bytes that are no UTF-8", "/m\xFCzik/e.mp3", mark + "/m\xFCzik/e.mp3"},
+        {"begins like the mark", "\xC3\xAF\xC2\xBB\xC2\xBF.mp3",
+         mark + "\xC3\xAF\xC2\xBB\xC2\xBF.mp3"},
+        {"empty", "", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(DosyaYoluIniye(c.path), c.ini) << c.name;
+        EXPECT_EQ(DosyaYoluIniden(c.ini), c.path) << c.name;
+    }
+}
+
+TEST(clsAppINI, SoundFilesInFoldersTheCodePageCannotName) {
+    TempDir dir;
+    const std::filesystem::path folder = dir.path() / "Минаре";
+    std::filesystem::create_directory(folder);
+    const std::string ini = (folder / "MinareSaat.INI").string();
+    const std::string chosen = (dir.path() / "音楽" / "ezan.wav").string();
+    {
+        clsAppINI s(folder.string(), "dd.MM.yyyy");
+        EXPECT_EQ(s.EzanYeri[0], folder.string() + "/Ezanlar/MedineEzani.mp3");
+        s.EzanYeri[3] = chosen;
+        s.EzanYeri[4] = "/müzik/ezan.wav";
+    }
+    const std::string file = ReadTextFile(ini);
+    EXPECT_TRUE(
+        Contains(file, "Ezan Yeri 1=\xEF\xBB\xBF" + folder.string() + "/Ezanlar/MedineEzani.mp3"))
+        << file;
+    EXPECT_TRUE(Contains(file, "Ezan Yeri 4=\xEF\xBB\xBF" + chosen)) << file;
+    EXPECT_TRUE(Contains(file, ansi("Ezan Yeri 5=/müzik/ezan.wav"))) << file;
+    const clsAppINI again(folder.string(), "dd.MM.yyyy");
+    EXPECT_EQ(again.EzanYeri[0], folder.string() + "/Ezanlar/MedineEzani.mp3");
+    EXPECT_EQ(again.EzanYeri[3], chosen);
+    EXPECT_EQ(again.EzanYeri[4], "/müzik/ezan.wav");
 }
 
 }  // namespace

@@ -86,6 +86,8 @@ TEST(ListCuts, CountryNamesAreTheTextsBetweenTagsInsideTheCut) {
         {"z-index:0\">\r\n<O>A</O><O>B<\r\n</SELECT>", 0, "A;B;"},
         // It starts 13 characters after the marker, past a ">" that sits 12 after it.
         {"z-index:0\"  >X<Y>Z</O>\r\n</SELECT>", 0, "Z;"},
+        // ... and at a ">" that sits exactly 13 after it, which opens the first name.
+        {"z-index:0\"   >A<B>C</O>\r\n</SELECT>", 0, "A;"},
         {"<OPTION>A</OPTION>\r\n</SELECT>", 2, ""},
         {"</SELECT> z-index:0\">\r\n<O>A</O>", 1, ""},
         {"z-index:0/SELECT", 0, ""},  // the cut would run backwards: nothing in it
