@@ -120,6 +120,9 @@ HttpAnswer HttpSession::Perform(const HttpRequest& request, const HttpOptions& o
         return answer;
     }
     CURL* e = easy.get();
+    lastLimits_ = {static_cast<long>(options.connectTimeout.count()),
+                   static_cast<long>(options.totalTimeout.count()),
+                   static_cast<std::int64_t>(options.maxAnswerBytes)};
     Sink sink;
     sink.cap = options.maxAnswerBytes;
     sink.firstChunkOnly = request.firstChunkOnly;
@@ -145,10 +148,10 @@ HttpAnswer HttpSession::Perform(const HttpRequest& request, const HttpOptions& o
     curl_easy_setopt(e, CURLOPT_MAXREDIRS, 10L);
     curl_easy_setopt(e, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS,
-                     static_cast<long>(options.connectTimeout.count()));
-    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(options.totalTimeout.count()));
-    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.maxAnswerBytes));
+    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, lastLimits_.connectTimeoutMs);
+    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, lastLimits_.totalTimeoutMs);
+    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE,
+                     static_cast<curl_off_t>(lastLimits_.maxAnswerBytes));
     // Every encoding libcurl knows is offered and undone before the body reaches the caller.
     curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
     if (!request.agent.empty()) curl_easy_setopt(e, CURLOPT_USERAGENT, request.agent.c_str());

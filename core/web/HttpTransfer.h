@@ -4,6 +4,7 @@
 // task share a connection. The transfer runs on the calling thread; while it waits for the
 // network it lets the window's events run, so the prayer clock keeps ticking.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +26,14 @@ struct HttpRequest {
     std::string password;
     // Greater than 0: keep only the first this many bytes of the body and stop reading there.
     std::size_t firstChunkOnly = 0;
+};
+
+// What one exchange hands libcurl as its limits, taken from the HttpOptions.
+struct TransferLimits {
+    long connectTimeoutMs = 0;
+    long totalTimeoutMs = 0;
+    std::int64_t maxAnswerBytes = 0;
+    bool operator==(const TransferLimits&) const = default;
 };
 
 struct HttpAnswer {
@@ -51,11 +60,14 @@ public:
     // at least every 50 ms of waiting. A call made from inside the pump while another exchange
     // of this session runs fails at once with "requests are pending".
     HttpAnswer Perform(const HttpRequest& request, const HttpOptions& options, IEventPump* pump);
+    // The limits the last exchange ran with.
+    const TransferLimits& LastLimits() const { return lastLimits_; }
 
 private:
     explicit HttpSession(void* multi);
     void* multi_;
     bool busy_ = false;
+    TransferLimits lastLimits_;
 };
 
 // "http://" + authority + path; a path without its leading "/" gets one.

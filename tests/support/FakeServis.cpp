@@ -772,6 +772,17 @@ void FakeServis::Handle(int fd) {
         WaitUntilClosed(fd);
         return;
     }
+    if (behaviour.redirect && request.target.find("yonlendirildi=1") == std::string::npos) {
+        const char joint = request.target.find('?') == std::string::npos ? '?' : '&';
+        const std::string moved = std::string("HTTP/1.1 302 Found\r\n") +
+                                  "Location: " + request.target + joint + "yonlendirildi=1\r\n" +
+                                  "Set-Cookie: " + kRedirectCookie + "; path=/\r\n" +
+                                  "Content-Length: 0\r\nConnection: close\r\n\r\n";
+        if (!SendAll(fd, moved)) return;
+        ::shutdown(fd, SHUT_WR);
+        WaitUntilClosed(fd, 2000);
+        return;
+    }
 
     Answer answer = Route(request, behaviour);
     if (behaviour.fault == Fault::EmptyBody) answer.body.clear();
@@ -808,6 +819,11 @@ void FakeServis::Handle(int fd) {
     if (behaviour.fault == Fault::StallMidBody) {
         SendAll(fd, headers + payload.substr(0, payload.size() / 2));
         WaitUntilClosed(fd);
+        return;
+    }
+    if (behaviour.interimContinue &&
+        !SendAll(fd, std::string("HTTP/1.1 100 Continue\r\nSet-Cookie: ") + kInterimCookie +
+                         "; path=/\r\n\r\n")) {
         return;
     }
     if (!SendAll(fd, headers) || !SendAll(fd, payload)) return;
@@ -865,6 +881,16 @@ void FakeServis::SetMonth(int year, int month) {
 void FakeServis::SetCookie(std::string cookie) {
     std::lock_guard lock(mutex_);
     behaviour_.cookie = std::move(cookie);
+}
+
+void FakeServis::SetRedirect(bool on) {
+    std::lock_guard lock(mutex_);
+    behaviour_.redirect = on;
+}
+
+void FakeServis::SetInterimContinue(bool on) {
+    std::lock_guard lock(mutex_);
+    behaviour_.interimContinue = on;
 }
 
 void FakeServis::SetPageFilter(

@@ -89,6 +89,14 @@ public:
     void SetMonth(int year, int month);
     // The session cookie of Set-Cookie (name=value); empty: no Set-Cookie header at all.
     void SetCookie(std::string cookie);
+    // Every request is first answered "302 Found" to the same target with the query field
+    // yonlendirildi=1 added, setting a cookie of its own (kRedirectCookie); the request that
+    // follows gets the real answer.
+    void SetRedirect(bool on);
+    // Every real answer is preceded by an interim "100 Continue" that sets kInterimCookie.
+    void SetInterimContinue(bool on);
+    static constexpr const char* kRedirectCookie = "YONLENDIRME=1";
+    static constexpr const char* kInterimCookie = "ARA=1";
     // Rewrites every page (after markers are dropped) before it is sent; for cases the switches
     // above do not cover. Gets the path without query and the page.
     void SetPageFilter(std::function<std::string(std::string_view path, std::string page)> filter);
@@ -134,6 +142,8 @@ private:
         int year = 0;
         int month = 0;
         std::string cookie = kDefaultCookie;
+        bool redirect = false;
+        bool interimContinue = false;
         std::function<std::string(std::string_view, std::string)> filter;
     };
     struct Answer;

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "support/FakeServis.h"
 #include "web/HTTPClass.h"
 #include "web/HttpCommon.h"
+#include "web/HttpTransfer.h"
 #include "web/Servis.h"
 #include "web/clsHTTPClass.h"
 #include "web/modHTML2Text.h"
@@ -546,6 +548,51 @@ TEST_F(HttpAgainstFake, GetCookieSendsAHeadAndCutsTheCookie) {
     EXPECT_TRUE(requests[0].body.empty());
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_EQ(pointer, (std::vector<bool>{true, false, true, false}));
+}
+
+// After a redirect, or after an interim "100 Continue", the headers read are the final
+// answer's: the cookie is the page's, not the one the first answer set.
+TEST_F(HttpAgainstFake, TheFinalAnswersHeadersCount) {
+    struct Case {
+        const char* name;
+        bool redirect, interim;
+        std::size_t requests;
+    };
+    const std::vector<Case> cases = {
+        {"redirect", true, false, 2},
+        {"100 Continue", false, true, 1},
+        {"both", true, true, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        servis.Reset();
+        servis.ClearRequests();
+        servis.SetRedirect(c.redirect);
+        servis.SetInterimContinue(c.interim);
+        clsHTTPClass client(boxes, nullptr, options);
+        ASSERT_TRUE(client.OpenHTTP(servis.Host(), servis.Port(), "", ""));
+        EXPECT_EQ(client.GetCookie(), FakeServis::kDefaultCookie);
+        const auto requests = servis.Requests();
+        ASSERT_EQ(requests.size(), c.requests);
+        EXPECT_EQ(requests.back().method, "HEAD");
+        // the page behind the redirect arrives whole
+        EXPECT_EQ(client.SendRequest_2(Url(servis, kListPath)), FakeServis::CountryPage());
+    }
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+// Every test shortens the time-outs; a request with the program's own options waits 15 s for a
+// connection and 60 s in all (read from the exchange, not waited for).
+TEST_F(HttpAgainstFake, ARequestWithTheDefaultOptionsHasTheProgramsLimits) {
+    std::unique_ptr<HttpSession> session = HttpSession::Open();
+    ASSERT_TRUE(session);
+    HttpRequest request;
+    request.url = Url(servis, kListPath);
+    const HttpAnswer answer = session->Perform(request, HttpOptions{}, nullptr);
+    EXPECT_TRUE(answer.completed);
+    EXPECT_EQ(session->LastLimits(), (TransferLimits{15000, 60000, 16 * 1024 * 1024}));
+    session->Perform(request, options, nullptr);
+    EXPECT_EQ(session->LastLimits(), (TransferLimits{2000, 5000, 16 * 1024 * 1024}));
 }
 
 TEST_F(HttpAgainstFake, GetCookieTellsTheUserWhenTheRequestCannotBeSent) {
