@@ -31,6 +31,7 @@ std::int64_t SaatDilimi::UtcSaniye(DateTime wall) const {
     const std::int64_t w = wall.Seconds() - kUnixEpoch;
     const std::int64_t once = Fark(w - 86400);
     const std::int64_t sonra = Fark(w + 86400);
+    if (once == sonra) return w - once;  // no change near: the usual case, every tick
     // The larger offset gives the earlier instant: the first occurrence of a repeated hour.
     for (const std::int64_t fark : {std::max(once, sonra), std::min(once, sonra)}) {
         if (Fark(w - fark) == fark) return w - fark;
