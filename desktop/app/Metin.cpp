@@ -1,5 +1,8 @@
 #include "desktop/app/Metin.h"
 
+#include <QByteArray>
+#include <QFile>
+
 #include "data/Windows1254.h"
 #include "data/modString.h"
 
@@ -14,8 +17,10 @@ QString Baslik(std::string_view utf8, bool turkce) {
     return Q(turkce ? bytes : TurkishToAscii(bytes));
 }
 
-QString DosyaYolu(const std::string& ayar) { return Q(ayar); }
+QString DosyaYolu(const std::string& ayar) {
+    return QFile::decodeName(QByteArray::fromStdString(ayar));
+}
 
-std::string AyarYolu(const QString& yol) { return Ansi(yol); }
+std::string AyarYolu(const QString& yol) { return QFile::encodeName(yol).toStdString(); }
 
 }  // namespace ms::gui

@@ -14,7 +14,8 @@ std::string Ansi(const QString& text);
 // A caption written in UTF-8 source, transliterated when `turkce` is false.
 QString Baslik(std::string_view utf8, bool turkce);
 
-// A file path as the settings hold it, and back: the one place that knows their form.
+// A file path as the settings hold it in memory (the bytes the file system takes), and back:
+// the one place that knows their form.
 QString DosyaYolu(const std::string& ayar);
 std::string AyarYolu(const QString& yol);
 

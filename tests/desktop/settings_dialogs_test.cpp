@@ -44,6 +44,7 @@ TEST_F(Dialogs, EzanTamamStoresEveryRowAndIptalStoresNone) {
     dlg->show();
     EXPECT_EQ(dlg->windowTitle(), "Ezan Ayarları");
     dlg->txtPath(2)->setText("/tmp/ikindi.mp3");
+    dlg->txtPath(3)->setText("/музыка/акшам.mp3");  // no Windows-1254 name, kept all the same
     dlg->chkEzan(2)->setChecked(true);
     dlg->chkPopUp(2)->setChecked(false);
     // The file dialog of row 0 puts the chosen path into its box.
@@ -60,11 +61,14 @@ TEST_F(Dialogs, EzanTamamStoresEveryRowAndIptalStoresNone) {
     EXPECT_EQ(ayarlar->EzanYeri[2], "/tmp/ikindi.mp3");
     EXPECT_EQ(ayarlar->EzanOkuAyari[2], "1");
     EXPECT_EQ(ayarlar->EzanPencereGoster[2], "0");
-    EXPECT_EQ(Cp1254ToUtf8(ayarlar->EzanYeri[0]), "/müzik/sabah ezanı.mp3");
+    EXPECT_EQ(ayarlar->EzanYeri[0], "/müzik/sabah ezanı.mp3");
     EXPECT_NE(Ini().find("Ezan Oku 3=1\r\n"), std::string::npos);
+
+    EXPECT_EQ(ayarlar->EzanYeri[3], "/музыка/акшам.mp3");
 
     dlg = new frmEzan(*ayarlar, sound, boxes, true);
     dlg->Form_Load();
+    EXPECT_EQ(dlg->txtPath(3)->text(), "/музыка/акшам.mp3");
     dlg->txtPath(1)->setText("/elsewhere.mp3");
     auto* sabah = Control<QLineEdit>(*dlg, "txtSabah");
     sabah->setText("");
