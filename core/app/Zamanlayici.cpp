@@ -9,6 +9,7 @@
 #include "data/modDateTime.h"
 #include "notify/EzanOku.h"
 #include "notify/HatirlatmaPenceresi.h"
+#include "platform/Olay.h"
 
 namespace ms {
 
@@ -222,6 +223,16 @@ void Zamanlayici::Ezan(int slot, DateTime moment, DateTime now) {
     std::erase_if(okunanlar_, [&](const auto& e) { return e.second < now.AddDays(-2); });
     okunanlar_.push_back(key);
     EzanOku(slot, ayarlar_, metinler_, ses_, yuzeyler_);
+    const auto i = static_cast<std::size_t>(slot);
+    qCInfo(lcOlay).noquote() << "ezan" << slot << Cp1254ToQString(metinler_.BildirimAdlari[i + 1])
+                             << OlayZamani(moment)
+                             << (ayarlar_.EzanOkuAyari[i] == "1"
+                                     ? QString::fromStdString(ayarlar_.EzanYeri[i])
+                                     : QStringLiteral("(sessiz)"));
+}
+
+QString Zamanlayici::OlayZamani(DateTime t) const {
+    return QString::fromStdString(FormatDateTime(t, "yyyy-MM-dd HH:mm:ss", metinler_.Adlar));
 }
 
 void Zamanlayici::HatirlatmaKontrol(DateTime now, int cur) {
@@ -258,6 +269,8 @@ void Zamanlayici::KerahetKontrol(DateTime now) {
 
 void Zamanlayici::Hatirlat(DateTime now, int n, std::int16_t left, bool kerahet) {
     const std::string& ad = metinler_.BildirimAdlari[static_cast<std::size_t>(n)];
+    qCInfo(lcOlay).noquote() << (kerahet ? "hatirlatma kerahet" : "hatirlatma") << n
+                             << Cp1254ToQString(ad) << OlayZamani(now) << left << "dak.";
     if (ayarlar_.EzanPencereSekli == 0) {
         std::string text = kerahet ? ansi("Kerahet vakti girdi. ") : std::string();
         text += ad + ansi(" Vaktine ") + std::to_string(left) + ansi(" dak. kaldı");

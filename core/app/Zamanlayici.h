@@ -3,6 +3,7 @@
 // entered, whether an ezan or a reminder is due, and writes the countdown. "Now" comes in as an
 // argument, so whole days run through it in tests.
 
+#include <QString>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -78,6 +79,8 @@ private:
     void Hatirlat(DateTime now, int n, std::int16_t left, bool kerahet);
     void Ezan(int slot, DateTime moment, DateTime now);
     std::string AyBitisUyarisi() const;
+    // A moment as the record of what happened writes it.
+    QString OlayZamani(DateTime t) const;
 
     VakitVerileri& vakitler_;
     const clsAppINI& ayarlar_;

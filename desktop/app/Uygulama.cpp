@@ -57,9 +57,8 @@ int Calistir(int& argc, char** argv) {
     const std::string folder = ProgramFolder().string();
     TekOrnek tek(QString::fromStdString(folder));
     if (!tek.Al()) {
-        std::fputs(tek.Devredildi()
-                       ? "MinareSaat zaten çalışıyor; ana penceresi öne getirildi.\n"
-                       : "MinareSaat zaten çalışıyor.\n",
+        std::fputs(tek.Devredildi() ? "MinareSaat zaten çalışıyor; ana penceresi öne getirildi.\n"
+                                    : "MinareSaat zaten çalışıyor.\n",
                    stdout);
         return 0;
     }

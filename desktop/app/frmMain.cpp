@@ -1,16 +1,16 @@
 #include "desktop/app/frmMain.h"
 
 #include <QApplication>
-#include <QLoggingCategory>
-#include <chrono>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QLoggingCategory>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QTextDocument>
 #include <QTextOption>
-#include <QRegularExpression>
+#include <chrono>
 
 #include "data/Windows1254.h"
 #include "data/modString.h"
@@ -38,6 +38,10 @@ frmMain::frmMain(Hizmetler h, QWidget* parent)
     ui_->setupUi(this);
     timer1_.setInterval(500);
     connect(&timer1_, &QTimer::timeout, this, &frmMain::Timer1_Timer);
+    gunDenetimi_.setInterval(frmMainMantigi::kGunDenetimiAraligiMs);
+    connect(&gunDenetimi_, &QTimer::timeout, this, [this] {
+        if (!unloaded_ && !mesguliyet_.Mesgul()) mantik_->GunuDenetle();
+    });
     mantik_ = std::make_unique<frmMainMantigi>(
         frmMainMantigi::Hizmetler{*this, h_.messages, h_.ses, yuzeyler_, &h_.pump, h_.clock},
         h_.programFolder, h_.locale, /*ayarlarYazilir=*/true, h_.http);
@@ -110,7 +114,8 @@ void frmMain::SutunlariHizala() {
         const int at = header.indexOf(Q(ad), from);
         if (at < 0) break;
         from = at + 1;
-        tabs.append(QTextOption::Tab(fm.horizontalAdvance(header.left(at)) - shift, QTextOption::LeftTab));
+        tabs.append(
+            QTextOption::Tab(fm.horizontalAdvance(header.left(at)) - shift, QTextOption::LeftTab));
     }
     QTextOption option = ui_->Text3->document()->defaultTextOption();
     option.setTabs(tabs);
@@ -177,11 +182,12 @@ void frmMain::Unload() {
         if (unloaded_) return;
         unloaded_ = true;
         timer1_.stop();
+        gunDenetimi_.stop();
         RemoveSysTray();  // Form_QueryUnload
         h_.ses.HepsiniDurdur();
-        for (QWidget* w : {static_cast<QWidget*>(frmAbout_), static_cast<QWidget*>(frmEzan_),
-                           static_cast<QWidget*>(frmHatirAyar_),
-                           static_cast<QWidget*>(frmUlkeSehir_)})
+        for (QWidget* w :
+             {static_cast<QWidget*>(frmAbout_), static_cast<QWidget*>(frmEzan_),
+              static_cast<QWidget*>(frmHatirAyar_), static_cast<QWidget*>(frmUlkeSehir_)})
             delete w;
         hide();
         emit unloaded();
@@ -201,6 +207,13 @@ void frmMain::SetTimer1Enabled(bool enabled) {
         timer1_.start();
     else
         timer1_.stop();
+}
+
+void frmMain::SetGunDenetimi(bool enabled) {
+    if (enabled)
+        gunDenetimi_.start();
+    else
+        gunDenetimi_.stop();
 }
 
 void frmMain::SetBusyCursor(bool busy) {
@@ -251,10 +264,9 @@ void frmMain::cmdEzan_Click() {
 
 void frmMain::cmdPopUp_Click() {
     if (!frmHatirAyar_) {
-        frmHatirAyar_ = new frmHatirAyar(mantik_->Ayarlar(), mantik_->Metinler(), h_.messages,
-                                         [this] {
-                                             mantik_->Zaman().HatirlatmalariHesapla(h_.clock.Now());
-                                         });
+        frmHatirAyar_ =
+            new frmHatirAyar(mantik_->Ayarlar(), mantik_->Metinler(), h_.messages,
+                             [this] { mantik_->Zaman().HatirlatmalariHesapla(h_.clock.Now()); });
         frmHatirAyar_->Form_Load();
     }
     frmHatirAyar_->show();
@@ -274,7 +286,9 @@ void frmMain::cmdAbout_Click() {
     frmAbout_->activateWindow();
 }
 
-void frmMain::cmdYardim_Click() { frmAbout::schellExe(KaynakYolu(QStringLiteral("Yardim/BeniOku.html"))); }
+void frmMain::cmdYardim_Click() {
+    frmAbout::schellExe(KaynakYolu(QStringLiteral("Yardim/BeniOku.html")));
+}
 
 void frmMain::cmdHide_Click() { hide(); }
 
@@ -338,7 +352,9 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
     if (watched == ui_->Text3 || watched == ui_->Text3->viewport()) {
         switch (event->type()) {
             case QEvent::KeyPress:
-            case QEvent::FocusOut: PanoyuTemizle(); break;
+            case QEvent::FocusOut:
+                PanoyuTemizle();
+                break;
             case QEvent::KeyRelease:
             case QEvent::MouseButtonRelease:
                 // The text box copies while it handles the release (the copy shortcut, the
@@ -352,7 +368,8 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
                     return true;
                 }
                 break;
-            default: break;
+            default:
+                break;
         }
     }
     return QWidget::eventFilter(watched, event);

@@ -58,10 +58,12 @@ public:
     void SetBuguen(std::string_view text) override;
     void SetTimer1Enabled(bool enabled) override;
     void SetBusyCursor(bool busy) override;
+    void SetGunDenetimi(bool enabled) override;
 
     frmMainMantigi& Mantik() { return *mantik_; }
     frmSysTray* SysTray() const { return m_frmSysTray; }
     QTimer& Timer1() { return timer1_; }
+    QTimer& GunDenetimi() { return gunDenetimi_; }
     QMenu* mnuText() const { return mnuText_; }
     Ui::frmMain& Controls() { return *ui_; }
     bool Turkce() const { return mantik_->Metinler().DilKisaltmasi == "TRK"; }
@@ -101,6 +103,7 @@ private:
 
     std::unique_ptr<Ui::frmMain> ui_;
     QTimer timer1_;
+    QTimer gunDenetimi_;  // once a minute while today is missing from the table
     Hizmetler h_;
     YuzeyAktarici yuzeyler_;
     std::unique_ptr<QObject> kendiYuzeyleri_;

@@ -41,10 +41,17 @@ void RemoveSystemMenuItem(QWidget* form, int position) {
                 form->installEventFilter(new KapatmaEngeli(form));
             }
             break;
-        case 4: Bayrak(form, Qt::WindowMaximizeButtonHint, false); break;
-        case 3: Bayrak(form, Qt::WindowMinimizeButtonHint, false); break;
-        case 2: form->setFixedSize(form->size()); break;
-        default: break;
+        case 4:
+            Bayrak(form, Qt::WindowMaximizeButtonHint, false);
+            break;
+        case 3:
+            Bayrak(form, Qt::WindowMinimizeButtonHint, false);
+            break;
+        case 2:
+            form->setFixedSize(form->size());
+            break;
+        default:
+            break;
     }
 }
 

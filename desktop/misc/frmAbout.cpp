@@ -45,9 +45,10 @@ void frmAbout::lblEMail_Click() { schellExe(QStringLiteral("mailto:") + EPosta()
 void frmAbout::lblURL_Click() { schellExe(WebSitesi()); }
 
 void frmAbout::schellExe(const QString& target) {
-    const QUrl url = target.contains(QLatin1String("://")) || target.startsWith(QLatin1String("mailto:"))
-                         ? QUrl(target)
-                         : QUrl::fromLocalFile(QFileInfo(target).absoluteFilePath());
+    const QUrl url =
+        target.contains(QLatin1String("://")) || target.startsWith(QLatin1String("mailto:"))
+            ? QUrl(target)
+            : QUrl::fromLocalFile(QFileInfo(target).absoluteFilePath());
     QDesktopServices::openUrl(url);
 }
 

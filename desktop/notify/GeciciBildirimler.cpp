@@ -12,8 +12,8 @@
 namespace ms::gui {
 namespace {
 
-constexpr Qt::WindowFlags kUstte = Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
-                                   Qt::WindowTitleHint;
+constexpr Qt::WindowFlags kUstte =
+    Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
 
 QWidget* Pencere(const QString& title) {
     auto* w = new QWidget(nullptr, kUstte);
@@ -99,8 +99,8 @@ void GeciciBildirimler::SetLblVakit(std::string_view text) {
         return;
     }
     if (!sayacPenceresi_) {
-        sayacPenceresi_ = new QLabel(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint |
-                                                  Qt::FramelessWindowHint);
+        sayacPenceresi_ =
+            new QLabel(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::FramelessWindowHint);
         QFont f = sayacPenceresi_->font();
         f.setBold(true);
         f.setPointSize(14);

@@ -18,7 +18,9 @@ void Yaz(QAction* a, const QString& caption, const QVariant& key) {
 }  // namespace
 
 frmSysTray::frmSysTray(QObject* parent)
-    : QObject(parent), tray_(new QSystemTrayIcon(this)), menu_(new QMenu(QStringLiteral("&Popup"))) {
+    : QObject(parent),
+      tray_(new QSystemTrayIcon(this)),
+      menu_(new QMenu(QStringLiteral("&Popup"))) {
     // Element 0 exists from the start, empty until the first entry is added.
     entries_.push_back(menu_->addAction(QString()));
     durdurAyirici_ = menu_->addSeparator();
@@ -75,7 +77,8 @@ void frmSysTray::EnableMenuItem(int index, bool bState) {
 void frmSysTray::RemoveMenuItem(int index) {
     if (!Gecerli(index)) return;
     if (index == 0) {
-        Yaz(entries_[0], QString(), entries_[0]->data());  // element 0 cannot go; only its caption is cleared
+        Yaz(entries_[0], QString(),
+            entries_[0]->data());  // element 0 cannot go; only its caption is cleared
         return;
     }
     for (int j = index + 1; j < Count(); ++j) {
@@ -112,12 +115,14 @@ QAction* frmSysTray::Entry(int index) const {
 }
 
 QString frmSysTray::Key(int index) const {
-    return Gecerli(index) ? entries_[static_cast<std::size_t>(index)]->data().toString() : QString();
+    return Gecerli(index) ? entries_[static_cast<std::size_t>(index)]->data().toString()
+                          : QString();
 }
 
 QString frmSysTray::Caption(int index) const {
-    return Gecerli(index) ? entries_[static_cast<std::size_t>(index)]->property("caption").toString()
-                          : QString();
+    return Gecerli(index)
+               ? entries_[static_cast<std::size_t>(index)]->property("caption").toString()
+               : QString();
 }
 
 void frmSysTray::Etkinlesti(QSystemTrayIcon::ActivationReason reason) {
@@ -126,7 +131,9 @@ void frmSysTray::Etkinlesti(QSystemTrayIcon::ActivationReason reason) {
             emit SysTrayMouseDown(1);
             emit SysTrayMouseUp(1);
             break;
-        case QSystemTrayIcon::DoubleClick: emit SysTrayDoubleClick(1); break;
+        case QSystemTrayIcon::DoubleClick:
+            emit SysTrayDoubleClick(1);
+            break;
         case QSystemTrayIcon::Context:
             emit SysTrayMouseDown(2);
             emit SysTrayMouseUp(2);
@@ -135,7 +142,8 @@ void frmSysTray::Etkinlesti(QSystemTrayIcon::ActivationReason reason) {
             // The numbered events know no middle button; it stops a sounding ezan.
             if (durdur_->isVisible()) emit EzanDurdur();
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

@@ -42,9 +42,10 @@ QtSesCalar::Oyuncu& QtSesCalar::Al(const std::string& alias) {
     o.player = new QMediaPlayer;
     o.player->setAudioOutput(o.output);
     QMediaPlayer* player = o.player;
-    connect(player, &QMediaPlayer::mediaStatusChanged, this, [this, &o](QMediaPlayer::MediaStatus s) {
-        if (s == QMediaPlayer::EndOfMedia || s == QMediaPlayer::InvalidMedia) Bitti(o);
-    });
+    connect(player, &QMediaPlayer::mediaStatusChanged, this,
+            [this, &o](QMediaPlayer::MediaStatus s) {
+                if (s == QMediaPlayer::EndOfMedia || s == QMediaPlayer::InvalidMedia) Bitti(o);
+            });
     // A file the player cannot take stays "playing" in silence until stopped; stop it.
     connect(player, &QMediaPlayer::errorOccurred, this, [this, &o] { Bitti(o); });
     return o;

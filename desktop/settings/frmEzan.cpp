@@ -18,8 +18,8 @@ std::string Alias(int i) { return "MyAlias" + std::to_string(i); }
 }  // namespace
 
 const QString frmEzan::kBaslik = QStringLiteral("Ezan Dosyasinin yeri...");
-const QString frmEzan::kFiltre = QStringLiteral(
-    "Mp3 Dosyasi (*.mp3);;Wav Dosyasi (*.wav);;Wma Dosyasi (*.wma);;All Files (*)");
+const QString frmEzan::kFiltre =
+    QStringLiteral("Mp3 Dosyasi (*.mp3);;Wav Dosyasi (*.wav);;Wma Dosyasi (*.wma);;All Files (*)");
 
 frmEzan::frmEzan(clsAppINI& ayarlar, ISesCalar& ses, IMessageBox& messages, bool turkce,
                  QWidget* parent)
@@ -33,9 +33,12 @@ frmEzan::frmEzan(clsAppINI& ayarlar, ISesCalar& ses, IMessageBox& messages, bool
     setAttribute(Qt::WA_DeleteOnClose);
     for (int i = 0; i < 5; ++i) {
         const QString n = QString::number(i);
-        txtPath_[static_cast<std::size_t>(i)] = findChild<QLineEdit*>(QStringLiteral("txtPath_") + n);
-        chkEzan_[static_cast<std::size_t>(i)] = findChild<QCheckBox*>(QStringLiteral("chkEzan_") + n);
-        chkPopUp_[static_cast<std::size_t>(i)] = findChild<QCheckBox*>(QStringLiteral("chkPopUp_") + n);
+        txtPath_[static_cast<std::size_t>(i)] =
+            findChild<QLineEdit*>(QStringLiteral("txtPath_") + n);
+        chkEzan_[static_cast<std::size_t>(i)] =
+            findChild<QCheckBox*>(QStringLiteral("chkEzan_") + n);
+        chkPopUp_[static_cast<std::size_t>(i)] =
+            findChild<QCheckBox*>(QStringLiteral("chkPopUp_") + n);
         connect(findChild<QPushButton*>(QStringLiteral("cmdSec_") + n), &QPushButton::clicked, this,
                 [this, i] { cmdSec_Click(i); });
         connect(findChild<QPushButton*>(QStringLiteral("cmdDinle_") + n), &QPushButton::clicked,

@@ -10,8 +10,8 @@
 
 namespace ms::gui {
 
-frmHatirAyar::frmHatirAyar(clsAppINI& ayarlar, const OrtakMetinler& metinler,
-                           IMessageBox& messages, std::function<void()> hesapla, QWidget* parent)
+frmHatirAyar::frmHatirAyar(clsAppINI& ayarlar, const OrtakMetinler& metinler, IMessageBox& messages,
+                           std::function<void()> hesapla, QWidget* parent)
     : QDialog(parent),
       ui_(std::make_unique<Ui::frmHatirAyar>()),
       ayarlar_(ayarlar),
@@ -23,7 +23,8 @@ frmHatirAyar::frmHatirAyar(clsAppINI& ayarlar, const OrtakMetinler& metinler,
     setAttribute(Qt::WA_DeleteOnClose);
     for (int i = 0; i < 6; ++i) {
         const QString n = QString::number(i);
-        chkVakit_[static_cast<std::size_t>(i)] = findChild<QCheckBox*>(QStringLiteral("chkVakit_") + n);
+        chkVakit_[static_cast<std::size_t>(i)] =
+            findChild<QCheckBox*>(QStringLiteral("chkVakit_") + n);
         txtHatirZaman_[static_cast<std::size_t>(i)] =
             findChild<QLineEdit*>(QStringLiteral("txtHatirZaman_") + n);
     }
@@ -64,7 +65,8 @@ void frmHatirAyar::chkHatPencAuto_Click() {
     box->setEnabled(on);
     box->setReadOnly(!on);
     QPalette p = box->palette();
-    p.setColor(QPalette::Base, QApplication::palette().color(on ? QPalette::Base : QPalette::Window));
+    p.setColor(QPalette::Base,
+               QApplication::palette().color(on ? QPalette::Base : QPalette::Window));
     box->setPalette(p);
 }
 
@@ -94,11 +96,13 @@ bool frmHatirAyar::cmdTamam_Click() {
         if (!v) return false;
         dakika[i] = static_cast<std::int16_t>(*v);
     }
-    const auto kerahet = Sayi(ui_->txtIkindiKerahetDakika, ui_->Label2->text(), -32768, 32767, false);
+    const auto kerahet =
+        Sayi(ui_->txtIkindiKerahetDakika, ui_->Label2->text(), -32768, 32767, false);
     if (!kerahet) return false;
-    const auto sure = Sayi(ui_->txtHatPencSure, ui_->lblHatPenc1->text() + QStringLiteral(" … ") +
-                                                    ui_->lblHatPenc2->text(),
-                           0, 2147483, false);
+    const auto sure =
+        Sayi(ui_->txtHatPencSure,
+             ui_->lblHatPenc1->text() + QStringLiteral(" … ") + ui_->lblHatPenc2->text(), 0,
+             2147483, false);
     if (!sure) return false;
 
     for (std::size_t i = 0; i < 6; ++i) {

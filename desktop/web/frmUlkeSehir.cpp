@@ -38,8 +38,9 @@ frmUlkeSehir::frmUlkeSehir(std::unique_ptr<ms::frmUlkeSehir> mantik, Mesguliyet&
     connect(ui_->Combo1, &QComboBox::activated, this, [this](int i) { mantik_->Combo1_Click(i); });
     connect(ui_->Combo2, &QComboBox::activated, this, [this](int i) {
         mantik_->Combo2_Click(i);
-        qCInfo(lcOlay).noquote() << "ayar yer" << ui_->Combo1->currentText() + QLatin1Char('/') +
-                                                      ui_->Combo2->currentText();
+        qCInfo(lcOlay).noquote() << "ayar yer"
+                                 << ui_->Combo1->currentText() + QLatin1Char('/') +
+                                        ui_->Combo2->currentText();
     });
     connect(ui_->cmdBasla, &QPushButton::clicked, this, &frmUlkeSehir::cmdBasla_Click);
     connect(ui_->cmdOK, &QPushButton::clicked, this, &frmUlkeSehir::cmdOK_Click);

@@ -34,7 +34,8 @@ struct ShellFixture {
 
     void WriteMonth() {
         clsCrypt crypt(boxes);
-        crypt.DoEncrypt(dir.File("MinareSaat.cry"), MonthText(DateTime::FromCivil(2026, 12, 1), 31));
+        crypt.DoEncrypt(dir.File("MinareSaat.cry"),
+                        MonthText(DateTime::FromCivil(2026, 12, 1), 31));
     }
 
     gui::frmMain& Load(LocaleValues locale = LocaleValues()) {

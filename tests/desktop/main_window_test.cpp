@@ -56,6 +56,21 @@ TEST(frmMain, LoadsHiddenWithTheTrayMenuCaptionsAndTheMonth) {
     EXPECT_EQ(tray->ToolTip(), "MinareSaat v2.8.7");
 }
 
+TEST(frmMain, AWrongClockAtStartChecksOnceAMinuteAndTheTickComesBack) {
+    test::ShellFixture f;
+    f.WriteMonth();
+    f.clock.Set(DateTime::FromCivil(2027, 5, 1, 9, 0, 0));  // a date the month does not hold
+    frmMain& frm = f.Load();
+    EXPECT_FALSE(frm.Timer1().isActive());
+    ASSERT_TRUE(frm.GunDenetimi().isActive());
+    EXPECT_EQ(frm.GunDenetimi().interval(), 60000);
+
+    f.clock.Set(DateTime::FromCivil(2026, 12, 12, 9, 0, 0));  // the clock is right again
+    frm.GunDenetimi().start(1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return frm.Timer1().isActive(); }, 2000));
+    EXPECT_FALSE(frm.GunDenetimi().isActive());
+}
+
 TEST(frmMain, CaptionsLoseTheTurkishOnlyLettersOffATurkishSystem) {
     test::ShellFixture f;
     LocaleValues english;
@@ -134,21 +149,26 @@ TEST(frmMain, TheAutostartBoxWritesAndRemovesTheEntryAndTheSetting) {
     QFile file(entry);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(file.readAll());
-    EXPECT_TRUE(text.contains("Exec=\"" + QCoreApplication::applicationFilePath() + "\"\n")) << text;
-    EXPECT_NE(ReadTextFile(f.dir.File("MinareSaat.INI")).find("Autostart=1\r\n"), std::string::npos);
+    EXPECT_TRUE(text.contains("Exec=\"" + QCoreApplication::applicationFilePath() + "\"\n"))
+        << text;
+    EXPECT_NE(ReadTextFile(f.dir.File("MinareSaat.INI")).find("Autostart=1\r\n"),
+              std::string::npos);
 
     box->click();
     EXPECT_FALSE(QFileInfo::exists(entry));
-    EXPECT_NE(ReadTextFile(f.dir.File("MinareSaat.INI")).find("Autostart=0\r\n"), std::string::npos);
+    EXPECT_NE(ReadTextFile(f.dir.File("MinareSaat.INI")).find("Autostart=0\r\n"),
+              std::string::npos);
     box->click();  // once more, then clear it with no entry there
     QFile::remove(entry);
     box->click();
-    EXPECT_NE(ReadTextFile(f.dir.File("MinareSaat.INI")).find("Autostart=0\r\n"), std::string::npos);
+    EXPECT_NE(ReadTextFile(f.dir.File("MinareSaat.INI")).find("Autostart=0\r\n"),
+              std::string::npos);
 }
 
 TEST(AutostartMetni, QuotesAndEscapesThePath) {
     const QString text = AutostartMetni("/opt/my \"odd\" $dir/100%/minaresaat");
-    EXPECT_TRUE(text.contains("Exec=\"/opt/my \\\\\"odd\\\\\" \\\\$dir/100%%/minaresaat\"\n")) << text;
+    EXPECT_TRUE(text.contains("Exec=\"/opt/my \\\\\"odd\\\\\" \\\\$dir/100%%/minaresaat\"\n"))
+        << text;
     EXPECT_TRUE(text.startsWith("[Desktop Entry]\nType=Application\n"));
 }
 

@@ -38,9 +38,9 @@ TEST(Program, ASecondStartHandsOverAndATermEndsInOrder) {
     first.start(MINARESAAT_EXE, {});
     ASSERT_TRUE(first.waitForStarted(5000));
     ASSERT_TRUE(Bekle([&] { return ms::FileExists(ini); }, 10000)) << "the program never started";
-    ASSERT_TRUE(Bekle([&] {
-        return QFileInfo::exists(QString::fromStdString(dir.File("MinareSaat.lock")));
-    }, 5000));
+    ASSERT_TRUE(Bekle(
+        [&] { return QFileInfo::exists(QString::fromStdString(dir.File("MinareSaat.lock"))); },
+        5000));
 
     QProcess second;
     second.setProcessEnvironment(Ortam(dir));

@@ -75,7 +75,8 @@ TEST(SesDosyasiGibi, KnowsTheSoundFormatsByTheirFirstBytes) {
     for (const auto& [bytes, sound] : cases) {
         const std::string path = dir.File("f" + std::to_string(i++));
         Yaz(path, bytes);
-        EXPECT_EQ(SesDosyasiGibi(QString::fromStdString(path)), sound) << bytes.toHex().toStdString();
+        EXPECT_EQ(SesDosyasiGibi(QString::fromStdString(path)), sound)
+            << bytes.toHex().toStdString();
     }
 }
 

@@ -48,7 +48,8 @@ TEST_F(Dialogs, EzanTamamStoresEveryRowAndIptalStoresNone) {
     dlg->chkEzan(2)->setChecked(true);
     dlg->chkPopUp(2)->setChecked(false);
     // The file dialog of row 0 puts the chosen path into its box.
-    dlg->DosyaSec = [](QWidget*, const QString& title, const QString& folder, const QString& filter) {
+    dlg->DosyaSec = [](QWidget*, const QString& title, const QString& folder,
+                       const QString& filter) {
         EXPECT_EQ(title, "Ezan Dosyasinin yeri...");
         EXPECT_TRUE(folder.endsWith('/'));
         EXPECT_TRUE(filter.startsWith("Mp3 Dosyasi (*.mp3);;Wav Dosyasi (*.wav)"));
@@ -111,8 +112,7 @@ TEST_F(Dialogs, HatirAyarTamamAtOnceStoresEverythingAsItWas) {
     ayarlar->EzanPencereKalmaSuresi = 5000;
     ayarlar->EzanPencereOtomatikKapanma = 1;
     int hesaplandi = 0;
-    QPointer<frmHatirAyar> dlg =
-        new frmHatirAyar(*ayarlar, metinler, boxes, [&] { ++hesaplandi; });
+    QPointer<frmHatirAyar> dlg = new frmHatirAyar(*ayarlar, metinler, boxes, [&] { ++hesaplandi; });
     dlg->Form_Load();
     EXPECT_EQ(dlg->chkVakit(1)->text(), "Sabah");
     EXPECT_EQ(Control<QLineEdit>(*dlg, "txtHatPencSure")->text(), "5");
@@ -155,12 +155,9 @@ TEST_F(Dialogs, HatirAyarRefusesTextThatIsNotAWholeNumberInRange) {
         const char* named;
     };
     const Case cases[] = {
-        {"txtHatirZaman_2", "on", "Öğle"},
-        {"txtHatirZaman_0", "40000", "İmsak"},
-        {"txtHatirZaman_5", "2.5", "Yatsı"},
-        {"txtIkindiKerahetDakika", "", "Kerahet"},
-        {"txtHatPencSure", "3000000", "saniye"},
-        {"txtHatPencSure", "-1", "saniye"},
+        {"txtHatirZaman_2", "on", "Öğle"},       {"txtHatirZaman_0", "40000", "İmsak"},
+        {"txtHatirZaman_5", "2.5", "Yatsı"},     {"txtIkindiKerahetDakika", "", "Kerahet"},
+        {"txtHatPencSure", "3000000", "saniye"}, {"txtHatPencSure", "-1", "saniye"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.box + std::string(" = ") + c.text);
