@@ -1,22 +1,15 @@
 #include "web/HttpTransfer.h"
 
-#include <curl/curl.h>
-
 #include <cstdlib>
-#include <mutex>
 
 #include "platform/IEventPump.h"
+#include "web/CurlKutuphanesi.h"
 
 namespace ms {
 namespace {
 
 // The longest the user-interface thread waits for the network before it runs window events.
 constexpr int kPollMs = 50;
-
-void GlobalInit() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 struct Sink {
     std::string body;
@@ -60,10 +53,10 @@ std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user
 }
 
 struct EasyDeleter {
-    void operator()(CURL* easy) const { curl_easy_cleanup(easy); }
+    void operator()(CURL* easy) const { Curl()->easy_cleanup(easy); }
 };
 struct ListDeleter {
-    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+    void operator()(curl_slist* list) const { Curl()->slist_free_all(list); }
 };
 
 // Proxies of the environment never apply to this machine's own addresses, so that a service on
@@ -97,15 +90,15 @@ std::unique_ptr<HttpSession> HttpSession::OpenFor(const std::string& server) {
 }
 
 std::unique_ptr<HttpSession> HttpSession::Open() {
-    GlobalInit();
-    CURLM* multi = curl_multi_init();
+    if (Curl() == nullptr) return nullptr;
+    CURLM* multi = Curl()->multi_init();
     if (multi == nullptr) return nullptr;
     return std::unique_ptr<HttpSession>(new HttpSession(multi));
 }
 
 HttpSession::HttpSession(void* multi) : multi_(multi) {}
 
-HttpSession::~HttpSession() { curl_multi_cleanup(static_cast<CURLM*>(multi_)); }
+HttpSession::~HttpSession() { Curl()->multi_cleanup(static_cast<CURLM*>(multi_)); }
 
 HttpAnswer HttpSession::Perform(const HttpRequest& request, const HttpOptions& options,
                                 IEventPump* pump) {
@@ -114,12 +107,13 @@ HttpAnswer HttpSession::Perform(const HttpRequest& request, const HttpOptions& o
         answer.error = wininet::kRequestPending;
         return answer;
     }
-    std::unique_ptr<CURL, EasyDeleter> easy(curl_easy_init());
+    std::unique_ptr<CURL, EasyDeleter> easy(Curl()->easy_init());
     if (!easy) {
         answer.error = wininet::kOutOfHandles;
         return answer;
     }
     CURL* e = easy.get();
+    const CurlKutuphanesi& api = *Curl();
     lastLimits_ = {static_cast<long>(options.connectTimeout.count()),
                    static_cast<long>(options.totalTimeout.count()),
                    static_cast<std::int64_t>(options.maxAnswerBytes)};
@@ -129,7 +123,7 @@ HttpAnswer HttpSession::Perform(const HttpRequest& request, const HttpOptions& o
 
     std::unique_ptr<curl_slist, ListDeleter> headers;
     auto addHeader = [&headers](const std::string& line) {
-        curl_slist* grown = curl_slist_append(headers.get(), line.c_str());
+        curl_slist* grown = Curl()->slist_append(headers.get(), line.c_str());
         if (grown != nullptr) {
             (void)headers.release();
             headers.reset(grown);
@@ -140,51 +134,51 @@ HttpAnswer HttpSession::Perform(const HttpRequest& request, const HttpOptions& o
     addHeader("Expect:");
     const std::string noProxy = NoProxyList();
 
-    curl_easy_setopt(e, CURLOPT_URL, request.url.c_str());
-    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    api.easy_setopt(e, CURLOPT_URL, request.url.c_str());
+    api.easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+    api.easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     // WinINet follows redirects by itself; so does this client, a few times at most.
-    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(e, CURLOPT_MAXREDIRS, 10L);
-    curl_easy_setopt(e, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
-    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, lastLimits_.connectTimeoutMs);
-    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, lastLimits_.totalTimeoutMs);
-    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE,
+    api.easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+    api.easy_setopt(e, CURLOPT_MAXREDIRS, 10L);
+    api.easy_setopt(e, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
+    api.easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    api.easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, lastLimits_.connectTimeoutMs);
+    api.easy_setopt(e, CURLOPT_TIMEOUT_MS, lastLimits_.totalTimeoutMs);
+    api.easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE,
                      static_cast<curl_off_t>(lastLimits_.maxAnswerBytes));
     // Every encoding libcurl knows is offered and undone before the body reaches the caller.
-    curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
-    if (!request.agent.empty()) curl_easy_setopt(e, CURLOPT_USERAGENT, request.agent.c_str());
+    api.easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
+    if (!request.agent.empty()) api.easy_setopt(e, CURLOPT_USERAGENT, request.agent.c_str());
     if (request.directAccess) {
-        curl_easy_setopt(e, CURLOPT_PROXY, "");
+        api.easy_setopt(e, CURLOPT_PROXY, "");
     } else {
-        curl_easy_setopt(e, CURLOPT_NOPROXY, noProxy.c_str());
+        api.easy_setopt(e, CURLOPT_NOPROXY, noProxy.c_str());
     }
     if (!request.user.empty()) {
-        curl_easy_setopt(e, CURLOPT_USERNAME, request.user.c_str());
-        curl_easy_setopt(e, CURLOPT_PASSWORD, request.password.c_str());
-        curl_easy_setopt(e, CURLOPT_HTTPAUTH, static_cast<long>(CURLAUTH_ANY));
+        api.easy_setopt(e, CURLOPT_USERNAME, request.user.c_str());
+        api.easy_setopt(e, CURLOPT_PASSWORD, request.password.c_str());
+        api.easy_setopt(e, CURLOPT_HTTPAUTH, static_cast<long>(CURLAUTH_ANY));
     }
     if (request.method == "GET") {
-        curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
+        api.easy_setopt(e, CURLOPT_HTTPGET, 1L);
     } else if (request.method == "HEAD") {
-        curl_easy_setopt(e, CURLOPT_NOBODY, 1L);
+        api.easy_setopt(e, CURLOPT_NOBODY, 1L);
     } else if (request.method == "POST") {
-        curl_easy_setopt(e, CURLOPT_POST, 1L);
-        curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE,
+        api.easy_setopt(e, CURLOPT_POST, 1L);
+        api.easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE,
                          static_cast<curl_off_t>(request.body.size()));
-        curl_easy_setopt(e, CURLOPT_POSTFIELDS, request.body.data());
+        api.easy_setopt(e, CURLOPT_POSTFIELDS, request.body.data());
     } else {
-        curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, request.method.c_str());
+        api.easy_setopt(e, CURLOPT_CUSTOMREQUEST, request.method.c_str());
     }
-    curl_easy_setopt(e, CURLOPT_HTTPHEADER, headers.get());
-    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &OnBody);
-    curl_easy_setopt(e, CURLOPT_WRITEDATA, &sink);
-    curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &OnHeader);
-    curl_easy_setopt(e, CURLOPT_HEADERDATA, &sink);
+    api.easy_setopt(e, CURLOPT_HTTPHEADER, headers.get());
+    api.easy_setopt(e, CURLOPT_WRITEFUNCTION, &OnBody);
+    api.easy_setopt(e, CURLOPT_WRITEDATA, &sink);
+    api.easy_setopt(e, CURLOPT_HEADERFUNCTION, &OnHeader);
+    api.easy_setopt(e, CURLOPT_HEADERDATA, &sink);
 
     auto* multi = static_cast<CURLM*>(multi_);
-    if (curl_multi_add_handle(multi, e) != CURLM_OK) {
+    if (Curl()->multi_add_handle(multi, e) != CURLM_OK) {
         answer.error = wininet::kInternalError;
         return answer;
     }
@@ -193,12 +187,12 @@ HttpAnswer HttpSession::Perform(const HttpRequest& request, const HttpOptions& o
     bool done = false;
     for (;;) {
         int running = 0;
-        if (curl_multi_perform(multi, &running) != CURLM_OK) {
+        if (Curl()->multi_perform(multi, &running) != CURLM_OK) {
             result = CURLE_FAILED_INIT;
             break;
         }
         int left = 0;
-        while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+        while (CURLMsg* message = Curl()->multi_info_read(multi, &left)) {
             if (message->msg == CURLMSG_DONE && message->easy_handle == e) {
                 result = message->data.result;
                 done = true;
@@ -209,13 +203,13 @@ HttpAnswer HttpSession::Perform(const HttpRequest& request, const HttpOptions& o
             result = CURLE_FAILED_INIT;
             break;
         }
-        if (curl_multi_poll(multi, nullptr, 0, kPollMs, nullptr) != CURLM_OK) {
+        if (Curl()->multi_poll(multi, nullptr, 0, kPollMs, nullptr) != CURLM_OK) {
             result = CURLE_FAILED_INIT;
             break;
         }
         if (pump) pump->ProcessEvents();
     }
-    curl_multi_remove_handle(multi, e);
+    Curl()->multi_remove_handle(multi, e);
     busy_ = false;
 
     if (sink.firstChunkRead && result == CURLE_WRITE_ERROR) result = CURLE_OK;
