@@ -31,6 +31,16 @@
 Q_LOGGING_CATEGORY(lcOlcum, "minaresaat.olcum", QtWarningMsg)
 
 namespace ms::gui {
+namespace {
+
+// Shown, in front, with the keyboard.
+void OneGetir(QWidget* w) {
+    w->show();
+    w->raise();
+    w->activateWindow();
+}
+
+}  // namespace
 
 frmMain::frmMain(Hizmetler h, QWidget* parent)
     : QWidget(parent, Qt::Window), ui_(std::make_unique<Ui::frmMain>()), h_(std::move(h)) {
@@ -236,9 +246,7 @@ void frmMain::cmdUlkeSehir_Click() {
         frmUlkeSehir_ = new frmUlkeSehir(mantik_->UlkeSehirAc(), mesguliyet_, Turkce());
         frmUlkeSehir_->Form_Load();
     }
-    frmUlkeSehir_->show();
-    frmUlkeSehir_->raise();
-    frmUlkeSehir_->activateWindow();
+    OneGetir(frmUlkeSehir_);
 }
 
 void frmMain::cmdIndir_Click() {
@@ -257,9 +265,7 @@ void frmMain::cmdEzan_Click() {
         frmEzan_ = new frmEzan(mantik_->Ayarlar(), h_.ses, h_.messages, Turkce());
         frmEzan_->Form_Load();
     }
-    frmEzan_->show();
-    frmEzan_->raise();
-    frmEzan_->activateWindow();
+    OneGetir(frmEzan_);
 }
 
 void frmMain::cmdPopUp_Click() {
@@ -269,9 +275,7 @@ void frmMain::cmdPopUp_Click() {
                              [this] { mantik_->Zaman().HatirlatmalariHesapla(h_.clock.Now()); });
         frmHatirAyar_->Form_Load();
     }
-    frmHatirAyar_->show();
-    frmHatirAyar_->raise();
-    frmHatirAyar_->activateWindow();
+    OneGetir(frmHatirAyar_);
 }
 
 void frmMain::cmdSeffafPencere_Click() {}
@@ -281,9 +285,7 @@ void frmMain::cmdAbout_Click() {
         frmAbout_ = new frmAbout(mantik_->Metinler());
         frmAbout_->Form_Load();
     }
-    frmAbout_->show();
-    frmAbout_->raise();
-    frmAbout_->activateWindow();
+    OneGetir(frmAbout_);
 }
 
 void frmMain::cmdYardim_Click() {
@@ -305,11 +307,7 @@ void frmMain::chkAutostart_Click() {
     qCInfo(lcOlay).noquote() << "ayar Autostart" << (ticked ? 1 : 0);
 }
 
-void frmMain::Goster() {
-    show();
-    raise();
-    activateWindow();
-}
+void frmMain::Goster() { OneGetir(this); }
 
 void frmMain::m_frmSysTray_MenuClick(int, const QString& sKey) {
     if (sKey == QLatin1String("open")) {
