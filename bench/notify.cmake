@@ -1,0 +1,1 @@
+minaresaat_bench(bench_notify bench_notify.cpp)
