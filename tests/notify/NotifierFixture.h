@@ -45,9 +45,7 @@ struct NotifierFixture {
     EventLog events;
     std::unique_ptr<clsTaskbarNotifier> n;
 
-    void Make() {
-        n = std::make_unique<clsTaskbarNotifier>(platform, windows, timers, &events);
-    }
+    void Make() { n = std::make_unique<clsTaskbarNotifier>(platform, windows, timers, &events); }
     static std::shared_ptr<MemoryPicture> Face(int w = 300, int h = 100) {
         return std::make_shared<MemoryPicture>(w, h, RGB(10, 60, 50));
     }

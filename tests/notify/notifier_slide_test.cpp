@@ -12,7 +12,7 @@ using Placement = FakeNotifierPlatform::Placement;
 
 TEST(SlideMath, RoundsHalvesToEven) {
     const std::pair<double, std::int32_t> cases[] = {
-        {0.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4}, {2.4999, 2}, {2.5001, 3},
+        {0.5, 0},  {1.5, 2},   {2.5, 2},   {3.5, 4}, {2.4999, 2},  {2.5001, 3},
         {-0.5, 0}, {-1.5, -2}, {-2.5, -2}, {7.0, 7}, {132.5, 132}, {133.5, 134}};
     for (const auto& [v, want] : cases) EXPECT_EQ(RoundHalfEven(v), want) << v;
 }
@@ -151,10 +151,10 @@ TEST(clsTaskbarNotifier, TimesUnderHalfATickAndAnEmptyPictureSlideInOneStep) {
         int ticksOut, ticksBack;
     };
     const Case cases[] = {
-        {300, 100, 4, 200, 1, 26},   // 4 ms out: 0.4 ticks
-        {300, 100, 500, -10, 65, 1}, // a negative time back
+        {300, 100, 4, 200, 1, 26},    // 4 ms out: 0.4 ticks
+        {300, 100, 500, -10, 65, 1},  // a negative time back
         {300, 100, 0, 0, 1, 1},
-        {0, 0, 500, 200, 1, 1},      // no size: nothing to divide by
+        {0, 0, 500, 200, 1, 1},  // no size: nothing to divide by
     };
     for (const auto& c : cases) {
         NotifierFixture f;

@@ -54,10 +54,10 @@ TEST(clsTaskbarNotifier, WindowMessagesBecomeEventsInTwipsWithButtonsAndKeys) {
     f.Send(wm::SETFOCUS);
     f.Send(wm::KILLFOCUS);
     f.Send(wm::PAINT);
-    EXPECT_EQ(f.events.log, (std::vector<std::string>{
-                                "MouseDown 1 1 150 300", "MouseUp 0 2 165 315", "Click",
-                                "MouseMove 6 0 -75 45", "DblClick", "GotFocus", "LostFocus",
-                                "Paint"}));
+    EXPECT_EQ(f.events.log,
+              (std::vector<std::string>{"MouseDown 1 1 150 300", "MouseUp 0 2 165 315", "Click",
+                                        "MouseMove 6 0 -75 45", "DblClick", "GotFocus", "LostFocus",
+                                        "Paint"}));
 }
 
 TEST(clsTaskbarNotifier, SetCursorIsHandledAndEverythingElseAlsoReachesTheDefault) {
@@ -101,7 +101,7 @@ TEST(clsTaskbarNotifier, PropertyWritesRepaintAtOnce) {
 
 TEST(clsTaskbarNotifier, TextFormatFollowsAlignmentAndWordWrap) {
     const std::pair<std::int32_t, std::uint32_t> cases[] = {
-        {0, dt::CENTER}, {1, dt::LEFT}, {2, dt::BOTTOM}, {3, dt::LEFT},
+        {0, dt::CENTER}, {1, dt::LEFT},   {2, dt::BOTTOM}, {3, dt::LEFT},
         {4, dt::RIGHT},  {5, dt::CENTER}, {-1, dt::CENTER}};
     NotifierFixture f;
     f.Make();
@@ -196,9 +196,8 @@ TEST(clsTaskbarNotifier, ErrorsCarryTheirNumberSourceAndText) {
         EXPECT_EQ(e.Number, 0x80040005u);
         EXPECT_EQ(e.Code(), 5u);
         EXPECT_EQ(e.Source, "minaresaat.cTaskbarNotifier");
-        EXPECT_EQ(e.Description,
-                  ansi("Das Fenster kann nicht angezeigt werden, da kein Bild oder "
-                       "Steuerelement eingebunden wurde."));
+        EXPECT_EQ(e.Description, ansi("Das Fenster kann nicht angezeigt werden, da kein Bild oder "
+                                      "Steuerelement eingebunden wurde."));
     }
     EXPECT_EQ(f.n->State(), StateIdle);
     EXPECT_FALSE(f.n->ClockRunning());
@@ -315,8 +314,7 @@ TEST(clsTaskbarNotifier, OutlineComesFromMaskZeroOnEveryShow) {
     ASSERT_TRUE(f.n->Show(true));
     EXPECT_EQ(f.platform.log.front(), "no outline");
     ASSERT_TRUE(f.platform.outline.has_value());
-    EXPECT_EQ(*f.platform.outline,
-              (Region{{0, 0, 150, 30}, {0, 30, 300, 100}}));
+    EXPECT_EQ(*f.platform.outline, (Region{{0, 0, 150, 30}, {0, 30, 300, 100}}));
 
     // All magenta: an empty outline, nothing shows and nothing can be clicked.
     f.n->Mask(0, std::make_shared<MemoryPicture>(300, 100, kMagenta));

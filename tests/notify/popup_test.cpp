@@ -68,8 +68,8 @@ TEST(PopUpKontrolu, ConfiguresThePopupFromTheSettingsAndShowsIt) {
     EXPECT_EQ(n.State(), StateAppearing);
     EXPECT_TRUE(p.kontrol.Disarida());
     EXPECT_EQ(n.TextRect(), (PixelRect{20, 56, 270, 94}));
-    EXPECT_EQ(p.pictures.asked, (std::vector<std::string>{"Resimler/Pencere2.gif",
-                                                         "Resimler/Pencere2Yazi.gif"}));
+    EXPECT_EQ(p.pictures.asked,
+              (std::vector<std::string>{"Resimler/Pencere2.gif", "Resimler/Pencere2Yazi.gif"}));
 }
 
 TEST(PopUpKontrolu, AMissingPictureSkipsItsStepsOnly) {
@@ -113,7 +113,7 @@ TEST(PopUpKontrolu, PressAndReleaseOnTheCloseBoxSlidesThePopupBack) {
     };
     const Case cases[] = {
         {wm::LBUTTONDOWN, wm::LBUTTONUP, 290, 45, 295, 50, true},
-        {wm::RBUTTONDOWN, wm::RBUTTONUP, 287, 41, 298, 52, true},  // any button
+        {wm::RBUTTONDOWN, wm::RBUTTONUP, 287, 41, 298, 52, true},   // any button
         {wm::LBUTTONDOWN, wm::LBUTTONUP, 290, 45, 150, 70, false},  // released elsewhere
         {wm::LBUTTONDOWN, wm::LBUTTONUP, 150, 70, 290, 45, false},  // pressed on the text
         {wm::LBUTTONDOWN, wm::LBUTTONUP, 5, 35, 290, 45, false},    // pressed elsewhere

@@ -247,9 +247,9 @@ TEST(frmSeffafAyar, KeyFilterLetsThroughDigitsUpToThreeAndEditingKeys) {
         bool passes;
     };
     const Case cases[] = {
-        {'5', 0, 0, true},  {'5', 2, 0, true},  {'5', 3, 0, false}, {'5', 3, 1, true},
-        {'5', 3, 3, true},  {'a', 0, 0, false}, {'-', 0, 0, false}, {' ', 0, 0, false},
-        {8, 3, 0, true},    {9, 3, 0, true},    {13, 0, 0, false},
+        {'5', 0, 0, true}, {'5', 2, 0, true},  {'5', 3, 0, false}, {'5', 3, 1, true},
+        {'5', 3, 3, true}, {'a', 0, 0, false}, {'-', 0, 0, false}, {' ', 0, 0, false},
+        {8, 3, 0, true},   {9, 3, 0, true},    {13, 0, 0, false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(frmSeffafAyarMantigi::txtSeffaflik_KeyPress(c.key, c.length, c.selection),
