@@ -8,7 +8,7 @@ set -euo pipefail
 # Qt Multimedia's player aborts without the two GStreamer plugin sets; never dbus-x11 (its
 # autolaunched bus outlives every test run on a display without a session bus).
 want=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev
-      gstreamer1.0-plugins-base gstreamer1.0-plugins-good fonts-dejavu-core
+      libxcb1-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good fonts-dejavu-core
       libcurl4-openssl-dev libssl-dev libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev)
 case "${1:-build}" in
     fuzz) want+=(clang-14 libclang-rt-14-dev) ;;

@@ -18,12 +18,14 @@
 #include "desktop/app/modRemoveMenu.h"
 #include "desktop/misc/Autostart.h"
 #include "desktop/misc/frmAbout.h"
-#include "desktop/notify/GeciciBildirimler.h"
+#include "desktop/notify/BildirimYuzeyleri.h"
+#include "desktop/notify/frmSeffaf.h"
 #include "desktop/notify/frmSysTray.h"
 #include "desktop/notify/modMp3Play.h"
 #include "desktop/platform/Kaynaklar.h"
 #include "desktop/settings/frmEzan.h"
 #include "desktop/settings/frmHatirAyar.h"
+#include "desktop/settings/frmSeffafAyar.h"
 #include "desktop/web/frmUlkeSehir.h"
 #include "platform/Olay.h"
 #include "ui_frmMain.h"
@@ -55,13 +57,10 @@ frmMain::frmMain(Hizmetler h, QWidget* parent)
     mantik_ = std::make_unique<frmMainMantigi>(
         frmMainMantigi::Hizmetler{*this, h_.messages, h_.ses, yuzeyler_, &h_.pump, h_.clock},
         h_.programFolder, h_.locale, /*ayarlarYazilir=*/true, h_.http);
-    if (h_.yuzeyler) {
-        yuzeyler_.hedef = h_.yuzeyler;
-    } else {
-        auto* kendi = new GeciciBildirimler(mantik_->Ayarlar(), Turkce());
-        kendiYuzeyleri_.reset(kendi);
-        yuzeyler_.hedef = kendi;
-    }
+    // The program's own surfaces always exist: the countdown window and its dialog stand on
+    // them even when the notices are sent elsewhere.
+    kendiYuzeyleri_ = std::make_unique<BildirimYuzeyleri>(mantik_->Ayarlar(), Turkce());
+    yuzeyler_.hedef = h_.yuzeyler ? h_.yuzeyler : kendiYuzeyleri_.get();
 
     connect(ui_->cmdUlkeSehir, &QPushButton::clicked, this, &frmMain::cmdUlkeSehir_Click);
     connect(ui_->cmdIndir, &QPushButton::clicked, this, &frmMain::cmdIndir_Click);
@@ -93,6 +92,7 @@ frmMain::~frmMain() {
     delete frmEzan_;
     delete frmHatirAyar_;
     delete frmUlkeSehir_;
+    delete frmSeffafAyar_;
 }
 
 void frmMain::Form_Load() {
@@ -104,6 +104,12 @@ void frmMain::Form_Load() {
     // A ticked box that was clear writes the autostart entry again, so it follows the
     // executable wherever it now lies.
     ui_->chkAutostart->setChecked(std::atoi(mantik_->Ayarlar().Autostart.c_str()) != 0);
+    // The countdown window's stored settings go through its dialog, loaded and not shown,
+    // whose handlers show and shape the window.
+    frmSeffafAyar_ = new frmSeffafAyar(mantik_->Ayarlar(), kendiYuzeyleri_->Seffaf(),
+                                       kendiYuzeyleri_->Katman(), h_.messages, Turkce());
+    frmSeffafAyar_->Form_Load();
+    frmSeffafAyar_->AyarlariUygula();
     Basliklar();
     ui_->lblBaslik->setText(Q(mantik_->Metinler().Baslik()));
     SutunlariHizala();
@@ -195,9 +201,11 @@ void frmMain::Unload() {
         gunDenetimi_.stop();
         RemoveSysTray();  // Form_QueryUnload
         h_.ses.HepsiniDurdur();
+        kendiYuzeyleri_->Kapat();
         for (QWidget* w :
              {static_cast<QWidget*>(frmAbout_), static_cast<QWidget*>(frmEzan_),
-              static_cast<QWidget*>(frmHatirAyar_), static_cast<QWidget*>(frmUlkeSehir_)})
+              static_cast<QWidget*>(frmHatirAyar_), static_cast<QWidget*>(frmUlkeSehir_),
+              static_cast<QWidget*>(frmSeffafAyar_)})
             delete w;
         hide();
         emit unloaded();
@@ -278,7 +286,14 @@ void frmMain::cmdPopUp_Click() {
     OneGetir(frmHatirAyar_);
 }
 
-void frmMain::cmdSeffafPencere_Click() {}
+frmSeffafAyar* frmMain::SeffafAyar() const { return frmSeffafAyar_; }
+
+void frmMain::cmdSeffafPencere_Click() {
+    if (!frmSeffafAyar_) return;
+    frmSeffafAyar_->show();
+    frmSeffafAyar_->raise();
+    frmSeffafAyar_->activateWindow();
+}
 
 void frmMain::cmdAbout_Click() {
     if (!frmAbout_) {

@@ -26,6 +26,8 @@ class frmAbout;
 class frmEzan;
 class frmHatirAyar;
 class frmUlkeSehir;
+class frmSeffafAyar;
+class BildirimYuzeyleri;
 
 class frmMain : public QWidget, public IfrmMain {
     Q_OBJECT
@@ -62,6 +64,8 @@ public:
 
     frmMainMantigi& Mantik() { return *mantik_; }
     frmSysTray* SysTray() const { return m_frmSysTray; }
+    BildirimYuzeyleri& Yuzeyler() { return *kendiYuzeyleri_; }
+    frmSeffafAyar* SeffafAyar() const;
     QTimer& Timer1() { return timer1_; }
     QTimer& GunDenetimi() { return gunDenetimi_; }
     QMenu* mnuText() const { return mnuText_; }
@@ -106,7 +110,7 @@ private:
     QTimer gunDenetimi_;  // once a minute while today is missing from the table
     Hizmetler h_;
     YuzeyAktarici yuzeyler_;
-    std::unique_ptr<QObject> kendiYuzeyleri_;
+    std::unique_ptr<BildirimYuzeyleri> kendiYuzeyleri_;
     std::unique_ptr<frmMainMantigi> mantik_;
     frmSysTray* m_frmSysTray = nullptr;
     QMenu* mnuText_ = nullptr;
@@ -114,6 +118,7 @@ private:
     QPointer<frmEzan> frmEzan_;
     QPointer<frmHatirAyar> frmHatirAyar_;
     QPointer<frmUlkeSehir> frmUlkeSehir_;
+    QPointer<frmSeffafAyar> frmSeffafAyar_;
     Mesguliyet mesguliyet_;
     int mesgulImlec_ = 0;
     bool unloaded_ = false;
