@@ -8,6 +8,10 @@
 
 namespace ms::gui {
 
+// Hands the run's custom colours to the chooser, and takes back what the user changed there.
+void OzelRenkleriVer();
+void OzelRenkleriAl();
+
 class RenkSecici final : public IRenkSecici {
 public:
     explicit RenkSecici(QWidget* owner) : owner_(owner) {}
