@@ -67,7 +67,10 @@ void SinifPenceresi::Sun() {
 std::int32_t SinifPenceresi::Mesaj(std::int32_t uMsg, std::int32_t wParam, std::int32_t lParam) {
     // The procedure may destroy this window; keep it until the message is done.
     const WindowProcedure proc = procedure_;
-    return proc ? proc(handle_, uMsg, wParam, lParam) : 0;
+    ++derinlik_;
+    const std::int32_t r = proc ? proc(handle_, uMsg, wParam, lParam) : 0;
+    --derinlik_;
+    return r;
 }
 
 void SinifPenceresi::paintEvent(QPaintEvent*) {
@@ -140,7 +143,10 @@ bool QtPencereSistemi::DestroyWindow(WinHandle hWnd) {
     windows_.erase(it);
     if (!s) return false;
     s->hide();
-    s->deleteLater();  // it may be inside one of its own events
+    if (s->Mesajda())
+        s->deleteLater();  // inside one of its own events
+    else
+        delete s;
     return true;
 }
 
@@ -160,8 +166,11 @@ std::uintptr_t QtPencereSistemi::SetTimer(std::int32_t interval,
     auto* t = new QTimer;
     t->setTimerType(Qt::PreciseTimer);
     t->setInterval(interval);
-    QObject::connect(t, &QTimer::timeout, t,
-                     [this, entry = std::move(entry)] { entry(GetTickCount()); });
+    QObject::connect(t, &QTimer::timeout, t, [this, t, entry = std::move(entry)] {
+        calisan_ = t;
+        entry(GetTickCount());
+        calisan_ = nullptr;
+    });
     const std::uintptr_t id = nextTimer_++;
     timers_[id] = t;
     t->start();
@@ -171,9 +180,13 @@ std::uintptr_t QtPencereSistemi::SetTimer(std::int32_t interval,
 void QtPencereSistemi::KillTimer(std::uintptr_t id) {
     const auto it = timers_.find(id);
     if (it == timers_.end()) return;
-    it->second->stop();
-    it->second->deleteLater();  // may be inside its own timeout
+    QTimer* t = it->second;
     timers_.erase(it);
+    t->stop();
+    if (t == calisan_)
+        t->deleteLater();  // inside its own tick
+    else
+        delete t;
 }
 
 WinHandle QtPencereSistemi::Tutamac(QWidget* w) {

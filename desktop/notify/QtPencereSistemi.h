@@ -29,6 +29,8 @@ public:
     // The class's cursor, set by the default procedure.
     void SinifImleci(const QCursor& c) { sinifImleci_ = c; }
     const QCursor& SinifImleci() const { return sinifImleci_; }
+    // Inside one of its own messages (it must not be deleted there).
+    bool Mesajda() const { return derinlik_ > 0; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -50,6 +52,7 @@ private:
     QCursor sinifImleci_;
     bool sunulacak_ = false;  // drawn outside a paint message, to be shown as it is
     bool boyaniyor_ = false;  // inside a paint message
+    int derinlik_ = 0;
 };
 
 class QtPencereSistemi final : public IWindowSystem, public ITimerSystem {
@@ -84,6 +87,7 @@ private:
     std::map<std::string, Sinif> classes_;
     std::map<WinHandle, QPointer<QWidget>> windows_;
     std::map<std::uintptr_t, QTimer*> timers_;
+    QTimer* calisan_ = nullptr;  // the timer whose tick runs now
     WinHandle next_ = 0x100;
     std::uintptr_t nextTimer_ = 1;
     QElapsedTimer clock_;

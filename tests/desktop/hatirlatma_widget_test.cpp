@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -58,8 +59,15 @@ TEST(frmHatirlatma, EachReminderOpensItsOwnWindowOnTopThatOnlyItsButtonsClose) {
     Kontroller c(w);
     EXPECT_EQ(c.txtHatirlatma->toPlainText(), QStringLiteral("Öğle Vaktine 30 dak. kaldı"));
     EXPECT_TRUE(c.txtHatirlatma->font().bold());
-    EXPECT_EQ(c.txtHatirlatma->font().pointSize(), 26);
-    EXPECT_EQ(c.txtText->font().pointSize(), 16);
+    // About 26 and 16 points: smaller only as far as the desktop's wider font needs to fit.
+    EXPECT_LE(c.txtHatirlatma->font().pointSizeF(), 26);
+    EXPECT_GE(c.txtHatirlatma->font().pointSizeF(), 14);
+    EXPECT_LE(c.txtText->font().pointSizeF(), 16);
+    EXPECT_GE(c.txtText->font().pointSizeF(), 10);
+    for (QPlainTextEdit* box : {c.txtHatirlatma, c.txtText})
+        for (const QString& line : box->toPlainText().split(QLatin1Char('\n')))
+            EXPECT_LE(QFontMetricsF(box->font()).horizontalAdvance(line), box->viewport()->width())
+                << line.toStdString();
     EXPECT_EQ(c.cmbDakika->count(), 5);
     EXPECT_EQ(c.cmbDakika->itemText(4), QStringLiteral("25 dakika sonra"));
     EXPECT_EQ(c.cmdTekrarHatirlat->text(), QStringLiteral("Tekrar Hatırlat"));
