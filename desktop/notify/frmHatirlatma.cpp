@@ -82,12 +82,12 @@ void frmHatirlatma::cmdTekrarHatirlat_Click() {
         pencere_->cmbDakikaListIndex = ui_->cmbDakika->currentIndex();
         pencere_->cmdTekrarHatirlat_Click();
     }
-    close();
+    Kapat(this);
 }
 
 void frmHatirlatma::cmdTamam_Click() {
     if (pencere_) pencere_->cmdTamam_Click();
-    close();
+    Kapat(this);
 }
 
 }  // namespace ms::gui
