@@ -33,6 +33,8 @@ public:
     // Configures the popup and starts it sliding out with its present text; a step that fails
     // is skipped and the next one runs.
     void PopUpGoster();
+    // Forgets the notices still waiting (the program ends).
+    void BekleyenleriBirak() { waiting_.clear(); }
 
     bool PopUpYaziUzerinde(std::int32_t X, std::int32_t Y) const;
     static bool PopUpKapatUzerinde(std::int32_t X, std::int32_t Y);

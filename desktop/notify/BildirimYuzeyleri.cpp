@@ -27,6 +27,7 @@ BildirimYuzeyleri::~BildirimYuzeyleri() {
 
 void BildirimYuzeyleri::Kapat() {
     seffaf_->Kapat();
+    kontrol_.BekleyenleriBirak();
     if (notifier_->State() != StateIdle || kontrol_.Disarida()) notifier_->Hide();
 }
 

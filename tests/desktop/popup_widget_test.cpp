@@ -149,6 +149,14 @@ TEST(PopUpPenceresi, ANoticeWhileOutFollowsTheFirst) {
     EXPECT_EQ(t.n.Text(), "birinci");
     EXPECT_TRUE(Bekle([&] { return t.n.Text() == "ikinci"; }, 5000));
     EXPECT_EQ(t.n.State(), StateAppearing);
+
+    // At the end the popup goes and what still waits is not shown any more.
+    t.y.PopUpGoster("ucuncu");
+    t.y.Kapat();
+    EXPECT_FALSE(t.Pencere()->isVisible());
+    EXPECT_EQ(t.n.State(), StateIdle);
+    EXPECT_EQ(t.y.Kontrol().Bekleyenler(), 0u);
+    EXPECT_EQ(t.n.Text(), "ikinci");
 }
 
 }  // namespace
