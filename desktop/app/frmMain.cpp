@@ -289,10 +289,7 @@ void frmMain::cmdPopUp_Click() {
 frmSeffafAyar* frmMain::SeffafAyar() const { return frmSeffafAyar_; }
 
 void frmMain::cmdSeffafPencere_Click() {
-    if (!frmSeffafAyar_) return;
-    frmSeffafAyar_->show();
-    frmSeffafAyar_->raise();
-    frmSeffafAyar_->activateWindow();
+    if (frmSeffafAyar_) OneGetir(frmSeffafAyar_);
 }
 
 void frmMain::cmdAbout_Click() {
