@@ -65,6 +65,7 @@ void frmEzan::Form_Load() {
     PencereyiKirp(this);
     for (std::size_t i = 0; i < 5; ++i) {
         txtPath_[i]->setText(DosyaYolu(ayarlar_.EzanYeri[i]));
+        txtPath_[i]->setCursorPosition(0);  // the start of a long path says more than its end
         chkEzan_[i]->setChecked(std::atoi(ayarlar_.EzanOkuAyari[i].c_str()) != 0);
         chkPopUp_[i]->setChecked(std::atoi(ayarlar_.EzanPencereGoster[i].c_str()) != 0);
     }
