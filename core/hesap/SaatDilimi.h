@@ -1,0 +1,33 @@
+#pragma once
+// A place's time zone as the computation asks for it: the offset from UTC in effect at a UTC
+// moment, summer time included. The zone's transitions of one year are fetched at once and
+// looked up, so that a month or a year of times asks Qt only once.
+
+#include <QTimeZone>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+namespace ms {
+
+class SaatDilimi {
+public:
+    SaatDilimi() = default;
+    explicit SaatDilimi(QTimeZone zone) : zone_(std::move(zone)) {}
+
+    bool Gecerli() const { return zone_.isValid(); }
+    const QTimeZone& Zone() const { return zone_; }
+    // Seconds east of UTC at `utc` (seconds since 1970-01-01 00:00 UTC).
+    int Ofset(std::int64_t utc) const;
+
+private:
+    void Yukle(std::int64_t utc) const;
+
+    QTimeZone zone_;
+    // One year of the zone, around the last moment asked for.
+    mutable std::int64_t bas_ = 1, son_ = 0;
+    mutable int ilkOfset_ = 0;
+    mutable std::vector<std::pair<std::int64_t, int>> gecisler_;
+};
+
+}  // namespace ms
