@@ -34,7 +34,8 @@ GunesKonumu GunesHesapla(int yil, int ay, int gun) {
                      (0.019993 - t * 0.000101) * std::sin(2 * mr) + 0.000289 * std::sin(3 * mr);
     const double omega = Derece(125.04 - 1934.136 * t);
     const double lambda = Derece(l0 + c - 0.00569 - 0.00478 * std::sin(omega));
-    const double eps0 = 23.0 + (26.0 + (21.448 - t * (46.8150 + t * (0.00059 - t * 0.001813))) / 60.0) / 60.0;
+    const double eps0 =
+        23.0 + (26.0 + (21.448 - t * (46.8150 + t * (0.00059 - t * 0.001813))) / 60.0) / 60.0;
     const double eps = Derece(eps0 + 0.00256 * std::cos(omega));
 
     GunesKonumu g;
@@ -48,7 +49,7 @@ GunesKonumu GunesHesapla(int yil, int ay, int gun) {
     const double nutasyon = -0.00478 * std::sin(omega);
     double eq = l0 - 0.0057183 - alfa + nutasyon * std::cos(eps);
     eq -= 360.0 * std::floor((eq + 180.0) / 360.0);  // into -180…180 degrees
-    g.zamanDenk = eq * 4.0;  // degrees of hour angle to minutes
+    g.zamanDenk = eq * 4.0;                          // degrees of hour angle to minutes
     return g;
 }
 

@@ -1,14 +1,14 @@
 #pragma once
 // The Sun's declination and the equation of time, once per civil date: the low-precision solar
 // coordinates of Meeus' "Astronomical Algorithms" (ch. 25, with nutation and aberration) and
-// the equation of time from them (eq. 28.1), taken at 0h UT of the date. The Diyanet's tables are made
-// this way: one Sun for all six times of a day.
+// the equation of time from them (eq. 28.1), taken at 0h UT of the date. The Diyanet's tables are
+// made this way: one Sun for all six times of a day.
 
 namespace ms {
 
 struct GunesKonumu {
-    double sapma = 0;       // declination, radians
-    double zamanDenk = 0;   // equation of time, minutes (true minus mean solar time)
+    double sapma = 0;      // declination, radians
+    double zamanDenk = 0;  // equation of time, minutes (true minus mean solar time)
 };
 
 // ΔT, the seconds by which dynamical time runs ahead of UT in the years the tables cover.

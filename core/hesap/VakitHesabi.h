@@ -62,7 +62,7 @@ public:
     };
     // What the summer rule of a year needs to know, fixed once per year.
     struct Yil {
-        bool yazKurali = false;  // north of 45°: the summer rule applies this year
+        bool yazKurali = false;      // north of 45°: the summer rule applies this year
         std::int64_t e = 0, e2 = 0;  // first and last day of the summer rule (day numbers)
         double payYatsi = 0, payImsak = 0;
         double imsakSinir = 0, yatsiSinir = 0;  // from 60°: the summer times of 21 June
