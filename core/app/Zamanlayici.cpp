@@ -60,6 +60,7 @@ std::string Zamanlayici::SureBicimi(std::string_view p) {
 
 bool Zamanlayici::Baslat(DateTime now) {
     now_ = now;
+    vakitler_.GununTarihi = TodayOf(now);  // a month computed in place of a missing file needs it
     if (!vakitler_.VakitleriYukle()) {
         GunBekle(false);  // no times file: only a download helps
         return false;
@@ -102,6 +103,7 @@ void Zamanlayici::YeniGun() {
 }
 
 std::string Zamanlayici::AyBitisUyarisi() const {
+    if (vakitler_.Hesaplandi) return {};  // a computed month rolls into the next by itself
     DateTime son;
     for (const VakitSatiri& row : vakitler_.Tablo) son = std::max(son, row.Tarih);
     const std::int64_t kalan = son.DayNumber() - vakitler_.GununTarihi.DayNumber();

@@ -13,11 +13,14 @@ frmMainMantigi::frmMainMantigi(Hizmetler h, std::string programFolder, LocaleVal
       ayarlar_(folder_, metinler_.KisaTarihBicimi, metinler_.Adlar, ayarlarYazilir),
       oturum_{ayarlar_.Cookie, false},
       vakitler_(h.form, h.messages, metinler_, locale_, folder_),
+      // A command that only looks computes the month but writes no file.
+      hesapliAy_({vakitler_, ayarlar_, h.form, h.messages, ayarlarYazilir}),
       zamanlayici_(vakitler_, ayarlar_, metinler_, h.form, h.ses, h.yuzeyler),
       http_(std::move(http)),
       indirme_({h.form, h.messages, h.pump, ayarlar_, folder_, h.clock, [this] { return Baslat(); },
                 http_}) {
     h_.form.SetTimer1Enabled(false);
+    vakitler_.AyiTamamla = [this](DateTime gun) { return hesapliAy_.Tamamla(gun); };
 }
 
 bool frmMainMantigi::Form_Load() { return Baslat(); }
@@ -28,7 +31,11 @@ void frmMainMantigi::Timer1_Timer() { zamanlayici_.TimerEvent(h_.clock.Now()); }
 
 bool frmMainMantigi::GunuDenetle() { return zamanlayici_.GunuDenetle(h_.clock.Now()); }
 
-bool frmMainMantigi::cmdIndir_Click() { return indirme_.cmdIndir_Click(); }
+bool frmMainMantigi::cmdIndir_Click() {
+    // A downloaded month without today gives way to a computed one: the download itself failed
+    // to bring today.
+    return indirme_.cmdIndir_Click() && !vakitler_.Hesaplandi;
+}
 
 std::unique_ptr<frmUlkeSehir> frmMainMantigi::UlkeSehirAc() {
     return std::make_unique<frmUlkeSehir>(frmUlkeSehir::Baglam{

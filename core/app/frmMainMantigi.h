@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "app/HesapliAy.h"
 #include "app/IfrmMain.h"
 #include "app/OrtakMetinler.h"
 #include "app/OturumDurumu.h"
@@ -70,6 +71,7 @@ private:
     clsAppINI ayarlar_;
     OturumDurumu oturum_;
     VakitVerileri vakitler_;
+    HesapliAy hesapliAy_;
     Zamanlayici zamanlayici_;
     HttpOptions http_;
     AylikIndirme indirme_;

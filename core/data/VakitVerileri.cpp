@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "data/HesapIsareti.h"
 #include "data/Windows1254.h"
 #include "data/clsCrypt.h"
 #include "data/modDateTime.h"
@@ -74,6 +75,7 @@ std::string VakitVerileri::TimesFilePath() const { return folder_ + "/MinareSaat
 bool VakitVerileri::VakitleriYukle() {
     const std::string path = TimesFilePath();
     if (!FileExists(path)) {
+        if (AyiTamamla && AyiTamamla(GununTarihi)) return true;
         form_.SetMinareSaatTxt(
             ansi("Bilgisayariniza henüz vakit bilgileri yüklenmemis. Ulke ve Sehir seciniz ve "
                  "sonra aylik bilgileri indiriniz."));
@@ -131,7 +133,19 @@ void VakitVerileri::VakitleriOku(std::string_view text) {
             if (ok) satir.Vakit = times;
         }
     }
-    YuklemeMetni = country + "/" + city + ansi(" icin namaz vakitleri bilgisayarinizdan yüklendi.");
+    const int isaret = n > 2 ? HesapIsaretiOku(lines[2]) : 0;
+    Ulke = country;
+    Sehir = city;
+    Hesaplandi = isaret != 0;
+    Yaklasik = isaret == 2;
+    if (Hesaplandi) {
+        YuklemeMetni = country + "/" + city +
+                       ansi(" icin namaz vakitleri bu bilgisayarda hesaplandı.") +
+                       (Yaklasik ? ansi(" (yaklaşık)") : std::string());
+    } else {
+        YuklemeMetni =
+            country + "/" + city + ansi(" icin namaz vakitleri bilgisayarinizdan yüklendi.");
+    }
     form_.SetMinareSaatTxt(YuklemeMetni);
 }
 
@@ -140,6 +154,7 @@ std::string VakitVerileri::AktuelDegilMetni() {
 }
 
 bool VakitVerileri::Gundegisimi() {
+    if (AyiTamamla) AyiTamamla(GununTarihi);
     GununIndex = FindDayRow(Tablo, GununTarihi);
     if (GununIndex == -1) {
         form_.SetMinareSaatTxt(AktuelDegilMetni());

@@ -30,6 +30,10 @@ public:
     // Called by Gundegisimi once the new day's rows are in place, so that the schedule can
     // clear the day's flags and compute the day's reminder moments.
     std::function<void()> YeniGun;
+    // Asked for the day when there is no times file and at every change of day, before the
+    // day's row is looked for: may put a month computed on this machine in place of the table
+    // (through VakitleriOku). True when it did.
+    std::function<bool(DateTime gun)> AyiTamamla;
 
     std::string TimesFilePath() const;
     // True when the table holds the day after GununTarihi with its times.
@@ -40,6 +44,9 @@ public:
     VakitTablosu Tablo;
     std::string YuklemeMetni;  // the status line the last load left
     bool TabloVar = false;     // false until the first load built the table
+    std::string Ulke, Sehir;   // the names at the head of the loaded text
+    bool Hesaplandi = false;   // the month was computed on this machine, not downloaded
+    bool Yaklasik = false;     // … and some of its times are approximate
     DateTime GununTarihi;
     std::int16_t GununIndex = -1;
     VakitSatiri GununSatiri;

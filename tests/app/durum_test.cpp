@@ -35,10 +35,11 @@ protected:
 };
 
 TEST_F(DurumTest, EmptyFolder) {
-    EXPECT_EQ(Run(DateTime::FromCivil(2026, 12, 12, 10, 0)), 1);
-    EXPECT_EQ(out.str(),
-              "Bilgisayariniza henüz vakit bilgileri yüklenmemis. Ulke ve Sehir seciniz ve sonra "
-              "aylik bilgileri indiriniz.\n");
+    // The chosen place (İstanbul by default) is computed on this machine.
+    EXPECT_EQ(Run(DateTime::FromCivil(2026, 12, 12, 10, 0)), 0);
+    const std::string head =
+        "TÜRKİYE/İSTANBUL icin namaz vakitleri bu bilgisayarda hesaplandı.\nBugün: 12.12.2026\n";
+    EXPECT_EQ(out.str().substr(0, head.size()), head);
     EXPECT_TRUE(std::filesystem::is_empty(dir.path()));  // nothing written, no INI file either
 }
 
@@ -71,11 +72,12 @@ TEST_F(DurumTest, TodaysTimesAndTheNextOne) {
     EXPECT_EQ(Run(DateTime::FromCivil(2026, 12, 12, 20, 0, 0)), 0);
     EXPECT_NE(out.str().find("\nİmsak 09:30:00\n"), std::string::npos) << out.str();
 
-    // a month that is over
-    EXPECT_EQ(Run(DateTime::FromCivil(2027, 1, 2, 9, 0), true), 1);
-    EXPECT_EQ(out.str(),
-              "{\"text\": \"--\", \"tooltip\": \"Bilgisayarinizdaki vakit bilgileri aktuel degil. "
-              "Internet'den indiriniz\", \"class\": \"eski\"}\n");
+    // a month that is over gives way to the computed month
+    EXPECT_EQ(Run(DateTime::FromCivil(2027, 1, 2, 9, 0), true), 0);
+    EXPECT_NE(out.str().find("\"tooltip\": \"TÜRKİYE/İSTANBUL icin namaz vakitleri bu "
+                             "bilgisayarda hesaplandı.\\n"),
+              std::string::npos)
+        << out.str();
 }
 
 TEST_F(DurumTest, DamagedFileIsReportedOnStandardError) {
@@ -83,10 +85,11 @@ TEST_F(DurumTest, DamagedFileIsReportedOnStandardError) {
     std::string bytes = ReadTextFile(dir.File("MinareSaat.cry"));
     bytes[20] ^= 1;
     ASSERT_EQ(WriteFileAtomic(dir.File("MinareSaat.cry"), bytes), 0);
-    EXPECT_EQ(Run(DateTime::FromCivil(2026, 12, 12, 10, 0)), 1);
+    EXPECT_EQ(Run(DateTime::FromCivil(2026, 12, 12, 10, 0)), 0);
     EXPECT_FALSE(err.str().empty());
-    EXPECT_EQ(out.str(),
-              "Bilgisayarinizdaki vakit bilgileri aktuel degil. Internet'den indiriniz\n");
+    EXPECT_EQ(out.str().find("TÜRKİYE/İSTANBUL icin namaz vakitleri bu bilgisayarda hesaplandı.\n"),
+              0u)
+        << out.str();
 }
 
 // A row for today whose times did not load reads like a missing row: no times, no countdown.

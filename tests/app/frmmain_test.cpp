@@ -21,7 +21,9 @@ namespace {
 
 TEST(frmMainMantigi, LoadsSettingsAndStartsWhenTodayIsThere) {
     test::TempDir dir;
-    ASSERT_EQ(WriteFileAtomic(dir.File("MinareSaat.INI"), "[Vakit Bilgileri]\r\nCookie=ABC=1\r\n"),
+    // A city of the service's lists that the program cannot compute: no times without a file.
+    ASSERT_EQ(WriteFileAtomic(dir.File("MinareSaat.INI"),
+                              "[Vakit Bilgileri]\r\nCookie=ABC=1\r\nSehir=4B415241434159\r\n"),
               0);
     frmMainState form;
     test::FakeMessageBox boxes;
