@@ -38,8 +38,13 @@ bool frmMainMantigi::cmdIndir_Click() {
 }
 
 std::unique_ptr<frmUlkeSehir> frmMainMantigi::UlkeSehirAc() {
-    return std::make_unique<frmUlkeSehir>(frmUlkeSehir::Baglam{
+    auto form = std::make_unique<frmUlkeSehir>(frmUlkeSehir::Baglam{
         h_.messages, h_.pump, ayarlar_, oturum_, folder_, metinler_.DilKisaltmasi == "TRK", http_});
+    // A computed month follows the place chosen in the dialog at once.
+    form->Tamam = [this] {
+        if (vakitler_.Hesaplandi && hesapliAy_.Gerekli(vakitler_.GununTarihi)) Baslat();
+    };
+    return form;
 }
 
 }  // namespace ms

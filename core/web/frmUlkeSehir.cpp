@@ -5,6 +5,7 @@
 #include "data/modFile.h"
 #include "data/modParse.h"
 #include "data/modString.h"
+#include "hesap/YerListesi.h"
 #include "settings/clsINIFile.h"
 #include "web/SayfaAyiklama.h"
 #include "web/clsHTTPClass.h"
@@ -79,7 +80,27 @@ void frmUlkeSehir::FillCombo(const std::string& listText, int combo, int index) 
     Sec(combo, index);  // an index outside the list selects nothing
 }
 
+int frmUlkeSehir::AdlaKonum(const std::string& listText, const std::string& ad, int konum) {
+    std::vector<std::string> adlar;
+    const std::int32_t n = ParseString(listText, ";", adlar);
+    const std::string aranan = Trim(ad);
+    if (konum >= 1 && konum <= n && Trim(adlar[static_cast<std::size_t>(konum - 1)]) == aranan) {
+        return konum;
+    }
+    for (std::int32_t i = 0; i < n; ++i) {
+        if (Trim(adlar[static_cast<std::size_t>(i)]) == aranan) return i + 1;
+    }
+    return konum;
+}
+
+bool frmUlkeSehir::YerlesikListeleriYaz() {
+    clsCrypt crypt(b_.messages);
+    return crypt.DoEncrypt(ListsFilePath(), YerListesi::Yerlesik().ListeMetni());
+}
+
 void frmUlkeSehir::ListeleriYukle() {
+    // Until "Başla" fetches the service's lists, the places the program knows by itself.
+    if (!FileExists(ListsFilePath())) YerlesikListeleriYaz();
     Sessiz sessiz;
     std::string text;
     {
@@ -88,8 +109,14 @@ void frmUlkeSehir::ListeleriYukle() {
     }
     satirlar_.clear();
     ParseString(text, "\r\n", satirlar_);
-    const int u = clsINIFile::CLngDefault(b_.ayarlar.UlkeIndx, 0);
-    const int s = clsINIFile::CLngDefault(b_.ayarlar.SehirIndx, 0);
+    int u = clsINIFile::CLngDefault(b_.ayarlar.UlkeIndx, 0);
+    int s = clsINIFile::CLngDefault(b_.ayarlar.SehirIndx, 0);
+    // Lists of another order (the built-in ones, or a newer list of the service) keep the
+    // saved place: it is found by its name when its position names another place.
+    if (!satirlar_.empty()) u = AdlaKonum(satirlar_[0], HexToStr(b_.ayarlar.Ulke), u);
+    if (u >= 1 && static_cast<std::size_t>(u) < satirlar_.size()) {
+        s = AdlaKonum(satirlar_[static_cast<std::size_t>(u)], HexToStr(b_.ayarlar.Sehir), s);
+    }
     Combo1 = {};
     Combo2 = {};
     if (satirlar_.empty()) {

@@ -49,10 +49,19 @@ public:
     void Combo2_Click(int index);
     // Rebuilds the lists file from the service. A second call while one runs does nothing.
     void cmdBasla_Click();
-    void cmdOK_Click() {}
+    // Closes the dialog; the owner learns of it through `Tamam`.
+    void cmdOK_Click() {
+        if (Tamam) Tamam();
+    }
 
     void FillCombo(const std::string& listText, int combo, int index);
+    // Loads the lists file; when there is none yet, writes one from the built-in places first.
     void ListeleriYukle();
+    // Writes the lists file from the built-in places; false when it could not be written.
+    bool YerlesikListeleriYaz();
+    // The 1-based position of `ad` in a ";"-list: `konum` itself when it names `ad` (or `ad`
+    // is not in the list), else the position of the first entry of that name.
+    static int AdlaKonum(const std::string& listText, const std::string& ad, int konum);
     std::string UlkeleriYukle();
     std::string SehirleriYukle(const std::string& ulke);
 
@@ -61,6 +70,8 @@ public:
 
     // Told after every change the window shows.
     std::function<void()> Degisti;
+    // Told when the user closes the dialog with "Tamam".
+    std::function<void()> Tamam;
 
     ListeModeli Combo1, Combo2;
     std::string txtUlke, txtUlkeIndx, txtSehir, txtSehirIndx;

@@ -17,6 +17,7 @@
 #include "app/OturumDurumu.h"
 #include "data/Windows1254.h"
 #include "data/clsCrypt.h"
+#include "data/modString.h"
 #include "settings/clsAppINI.h"
 #include "support/FakeMessageBox.h"
 #include "support/FakeServis.h"
@@ -293,7 +294,6 @@ TEST_F(UlkeSehir, AListsFileThatCannotBeReadShowsEmptyListsAndTheWayOut) {
         std::function<void()> make;
     };
     const std::vector<Case> cases = {
-        {"missing", [] {}},
         {"empty", [&] { std::ofstream(ListsFile(), std::ios::binary); }},
         {"garbage",
          [&] {
@@ -335,9 +335,13 @@ TEST_F(UlkeSehir, SavedPositionsOutsideTheLists) {
         {pastLast, "1", -1, false}, {"106", "82", 105, true},  // one past TÜRKİYE's last city
         {"106", "0", 105, true},
     };
+    // Saved names that are not in the lists: only the positions can choose.
+    const std::string ulke = StrToHex(ansi("ATLANTİS")), sehir = StrToHex("YOK");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ulkeIndx + "/" + c.sehirIndx);
         Make();
+        ayarlar->Ulke = ulke;
+        ayarlar->Sehir = sehir;
         ayarlar->UlkeIndx = c.ulkeIndx;
         ayarlar->SehirIndx = c.sehirIndx;
         form->Form_Load();
@@ -348,7 +352,7 @@ TEST_F(UlkeSehir, SavedPositionsOutsideTheLists) {
         EXPECT_EQ(form->Combo2.ListIndex, c.cities ? 0 : -1);
         EXPECT_EQ(form->lblMinareSaatTxt, ansi("Ülke ve şehir seçiniz. "));
         if (c.country < 0) {
-            ExpectSettings(kTurkiyeHex, c.ulkeIndx, kIstanbulHex, c.sehirIndx);
+            ExpectSettings(ulke, c.ulkeIndx, sehir, c.sehirIndx);
         } else {
             // Choosing the country chose and saved its first city; the saved position does
             // not exist, so that is the choice that stays.
