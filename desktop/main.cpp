@@ -5,8 +5,10 @@
 #include <QStringList>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "app/Durum.h"
+#include "app/Hesapla.h"
 #include "app/Indir.h"
 #include "desktop/app/Uygulama.h"
 #include "platform/IClock.h"
@@ -18,7 +20,7 @@ namespace {
 constexpr const char* kVersion = "2.8.7";
 
 void Usage(std::ostream& os) {
-    os << "Usage: minaresaat [--durum [--json] | --indir]\n"
+    os << "Usage: minaresaat [--durum [--json] | --indir | --hesapla [OPTIONS]]\n"
           "Keeps the daily prayer times of one city in the notification area, counts down\n"
           "to the next time, plays the ezan and reminds before each time.\n"
           "\n"
@@ -33,6 +35,11 @@ void Usage(std::ostream& os) {
           "  --indir        download this month's times for the city of the settings,\n"
           "                 printing each step; exit status 0 when the new times are saved\n"
           "                 and hold today\n"
+          "  --hesapla      print one month of times computed on this machine, one line\n"
+          "                 per day: dd.mm.yyyy and the six times as HH:MM; with\n"
+          "                 --ay YYYY-MM (default: this month) and --yer \"ÜLKE/ŞEHİR\" or\n"
+          "                 --konum LAT,LON[,ZONE] (default: the place of the settings);\n"
+          "                 exit status 2 for an unknown place, month or point\n"
           "  -h, --help     show this help and exit\n"
           "  -V, --version  show the version and exit\n"
           "\n"
@@ -48,6 +55,13 @@ void Usage(std::ostream& os) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The computed month reads its own options.
+    if (argc > 1 && std::string(argv[1]) == "--hesapla") {
+        ms::SystemClock clock;
+        return ms::HesaplaYaz(
+            {ms::ProgramFolder().string(), &clock, std::vector<std::string>(argv + 2, argv + argc)},
+            std::cout, std::cerr);
+    }
     QStringList args;
     for (int i = 0; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
     QCommandLineParser parser;

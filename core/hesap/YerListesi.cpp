@@ -133,6 +133,32 @@ std::string YerListesi::ListeMetni() const {
     return out;
 }
 
+std::vector<YerListesi::Bulunan> YerListesi::Ara(std::string_view aranan) const {
+    const std::size_t bolu = aranan.find('/');
+    const YerlesikUlke* ulke = nullptr;
+    if (bolu != std::string_view::npos) {
+        ulke = Ulke(aranan.substr(0, bolu));
+        if (!ulke) return {};
+        aranan.remove_prefix(bolu + 1);
+    }
+    const std::string anahtar = Anahtar(aranan);
+    std::vector<Bulunan> tam, bolgeli;
+    for (const YerlesikUlke& u : ulkeler_) {
+        if (ulke && &u != ulke) continue;
+        for (const YerlesikSehir& s : u.sehirler) {
+            const std::string a = Anahtar(s.ad);
+            if (a == anahtar) {
+                tam.push_back({&u, &s});
+            } else if (a.size() > anahtar.size() + 2 &&
+                       a.compare(0, anahtar.size(), anahtar) == 0 &&
+                       a.compare(anahtar.size(), 2, " (") == 0) {
+                bolgeli.push_back({&u, &s});
+            }
+        }
+    }
+    return tam.empty() ? bolgeli : tam;
+}
+
 std::vector<std::string> YerListesi::YakinAdlar(std::string_view aranan, std::size_t sayi) const {
     const std::size_t bolu = aranan.find('/');
     const std::string ulkeAnahtari =

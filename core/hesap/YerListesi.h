@@ -43,6 +43,15 @@ public:
     // cities, each name followed by ";", every line ended by CR LF.
     std::string ListeMetni() const;
 
+    struct Bulunan {
+        const YerlesikUlke* ulke;
+        const YerlesikSehir* sehir;
+    };
+    // The places a user's "COUNTRY/CITY", or a city name alone, can mean: those of exactly that
+    // name (compared as Anahtar does), else those that differ only by the region after the
+    // name ("SPRINGFIELD" for "SPRINGFIELD (MISSOURI)").
+    std::vector<Bulunan> Ara(std::string_view aranan) const;
+
     // Up to `sayi` "COUNTRY/CITY" names closest to what was asked for ("COUNTRY/CITY" or a city
     // alone), for a message about a place that is not in the list.
     std::vector<std::string> YakinAdlar(std::string_view aranan, std::size_t sayi) const;
