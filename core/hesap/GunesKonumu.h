@@ -7,8 +7,9 @@
 namespace ms {
 
 struct GunesKonumu {
-    double sapma = 0;      // declination, radians
-    double zamanDenk = 0;  // equation of time, minutes (true minus mean solar time)
+    double sinSapma = 0, cosSapma = 1;  // sine and cosine of the declination
+    double zamanDenk = 0;               // equation of time, minutes (true minus mean solar time)
+    double Sapma() const;               // the declination, radians
 };
 
 // ΔT, the seconds by which dynamical time runs ahead of UT in the years the tables cover.

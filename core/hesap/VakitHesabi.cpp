@@ -61,6 +61,11 @@ VakitHesabi::VakitHesabi(HesapYeri yer)
     : enlem_(std::clamp(yer.enlem, -89.99, 89.99)),
       boylam_(yer.boylam),
       yatsiAcisi_(enlem_ > 43.0 ? 16.0 : 17.0),
+      sinEnlem_(std::sin(enlem_ * kDerece)),
+      cosEnlem_(std::cos(enlem_ * kDerece)),
+      sinUfuk_(std::sin(-50.0 / 60.0 * kDerece)),
+      sinImsak_(std::sin(-18.0 * kDerece)),
+      sinYatsi_(std::sin(-yatsiAcisi_ * kDerece)),
       dilim_(std::move(yer.saatDilimi)) {}
 
 int VakitHesabi::GunOfseti(std::int64_t gunNo) const {
@@ -75,17 +80,17 @@ VakitHesabi::Ham VakitHesabi::HamGun(std::int64_t gunNo) const {
     return HamGun(gunNo, YilBaglami(yil).ogleGundonumu);
 }
 
-VakitHesabi::Ham VakitHesabi::HamGun(std::int64_t gunNo, double ogleGundonumu) const {
+VakitHesabi::Ham VakitHesabi::HamGun(std::int64_t gunNo, double ogleGundonumu, bool tam) const {
     int yil, ay, gun;
     TarihOf(gunNo, yil, ay, gun);
     const GunesKonumu g = GunesHesapla(yil, ay, gun);
-    const double phi = enlem_ * kDerece;
-    const double sinPhi = std::sin(phi), cosPhi = std::cos(phi);
-    const double sinD = std::sin(g.sapma), cosD = std::cos(g.sapma);
+    const double sinD = g.sinSapma, cosD = g.cosSapma;
+    const double a = sinEnlem_ * sinD, b = cosEnlem_ * cosD;
 
-    // Hour angle, in minutes of time, at which the Sun's centre stands at `h` degrees.
-    auto saatAcisi = [&](double h, double& dk) {
-        const double c = (std::sin(h * kDerece) - sinPhi * sinD) / (cosPhi * cosD);
+    // Hour angle, in minutes of time, at which the Sun's centre stands where the sine of its
+    // altitude is `sinh`.
+    auto saatAcisi = [&](double sinh, double& dk) {
+        const double c = (sinh - a) / b;
         if (c < -1.0) return Aci::HepUstunde;
         if (c > 1.0) return Aci::HepAltinda;
         dk = std::acos(c) / kDerece * 4.0;
@@ -100,8 +105,15 @@ VakitHesabi::Ham VakitHesabi::HamGun(std::int64_t gunNo, double ogleGundonumu) c
     Ham h;
     h.ogle = transit + 5.0;
 
+    double hi = 0, hy = 0;
+    h.imsakAci = saatAcisi(sinImsak_, hi);
+    if (h.imsakAci == Aci::Var) h.imsak = transit - hi;
+    h.yatsiAci = saatAcisi(sinYatsi_, hy);
+    if (h.yatsiAci == Aci::Var) h.yatsi = transit + hy;
+    if (!tam) return h;
+
     double gundogumu = 0, gunbatimi = 0, h0 = 0;
-    switch (saatAcisi(-50.0 / 60.0, h0)) {
+    switch (saatAcisi(sinUfuk_, h0)) {
         case Aci::Var:
             gundogumu = transit - h0;
             gunbatimi = transit + h0;
@@ -133,10 +145,14 @@ VakitHesabi::Ham VakitHesabi::HamGun(std::int64_t gunNo, double ogleGundonumu) c
         h.ikindi = h.ogle;
         h.ikindiYaklasik = true;
     } else {
-        const double z = std::abs(phi - g.sapma);
-        const double irtifa = std::atan(1.0 / (1.0 + std::tan(z))) / kDerece;
+        // z = |φ - δ|, the Sun's distance from the zenith at noon; tan z from the sines and
+        // cosines at hand. sin(acot(1 + tan z)) = 1 / sqrt(1 + (1 + tan z)²).
+        const double sinFark = sinEnlem_ * cosD - cosEnlem_ * sinD;
+        const double cosFark = cosEnlem_ * cosD + sinEnlem_ * sinD;
+        const double golge = 1.0 + std::abs(sinFark) / cosFark;
+        const double sinIrtifa = std::copysign(1.0 / std::sqrt(1.0 + golge * golge), golge);
         double hk = 0;
-        switch (saatAcisi(irtifa, hk)) {
+        switch (saatAcisi(sinIrtifa, hk)) {
             case Aci::Var:
                 h.ikindi = transit + hk + 4.0;
                 break;
@@ -151,16 +167,10 @@ VakitHesabi::Ham VakitHesabi::HamGun(std::int64_t gunNo, double ogleGundonumu) c
         }
         h.ikindi = std::max(h.ikindi, h.ogle);
     }
-
-    double hi = 0, hy = 0;
-    h.imsakAci = saatAcisi(-18.0, hi);
-    if (h.imsakAci == Aci::Var) h.imsak = transit - hi;
-    h.yatsiAci = saatAcisi(-yatsiAcisi_, hy);
-    if (h.yatsiAci == Aci::Var) h.yatsi = transit + hy;
     return h;
 }
 
-const VakitHesabi::Yil& VakitHesabi::YilBaglami(int yil) const {
+VakitHesabi::Yil& VakitHesabi::YilBaglami(int yil) const {
     auto it = yillar_.find(yil);
     if (it == yillar_.end()) it = yillar_.emplace(yil, YilHesapla(yil)).first;
     return it->second;
@@ -184,13 +194,12 @@ VakitHesabi::Yil VakitHesabi::YilHesapla(int yil) const {
     if (enlem_ <= 45.0) return y;
 
     // Does the Sun stay above -18° all night? Only the declination matters.
-    const double phi = enlem_ * kDerece;
     const double esik = std::sin(-18.0 * kDerece);
     auto ulasmaz = [&](std::int64_t gunNo) {
         int a, b, c;
         TarihOf(gunNo, a, b, c);
-        const double d = GunesHesapla(a, b, c).sapma;
-        return (esik - std::sin(phi) * std::sin(d)) / (std::cos(phi) * std::cos(d)) < -1.0;
+        const GunesKonumu g = GunesHesapla(a, b, c);
+        return (esik - sinEnlem_ * g.sinSapma) / (cosEnlem_ * g.cosSapma) < -1.0;
     };
     // The declination rises until about 21 June and falls after it: the days that do not
     // reach -18° form one run around its highest day.
@@ -199,7 +208,7 @@ VakitHesabi::Yil VakitHesabi::YilHesapla(int yil) const {
     for (std::int64_t d = gundonumu - 3; d <= gundonumu + 3; ++d) {
         int a, b, c;
         TarihOf(d, a, b, c);
-        const double s = GunesHesapla(a, b, c).sapma;
+        const double s = GunesHesapla(a, b, c).sinSapma;
         if (s > enBuyuk) {
             enBuyuk = s;
             tepe = d;
@@ -251,13 +260,19 @@ VakitHesabi::Yil VakitHesabi::YilHesapla(int yil) const {
     YazVakti(y, HamGun(y.e, y.ogleGundonumu), y.imsakE, y.yatsiE);
     YazVakti(y, HamGun(y.e2, y.ogleGundonumu), y.imsakE2, y.yatsiE2);
 
-    // The hand-over: the last day before E (and the first after E2) whose angle time is still
-    // 20.5 minutes or more from the summer time; from there the time moves in a straight line.
     y.imsakA = y.yatsiA = y.e - 1;
     y.imsakA2 = y.yatsiA2 = y.e2 + 1;
+    return y;
+}
+
+// The hand-over: the last day before E (and the first after E2) whose angle time is still 20.5
+// minutes or more from the summer time; from there the time moves in a straight line. Each side
+// is looked for only when a day on that side is asked for.
+void VakitHesabi::DevirOnce(Yil& y) const {
+    y.onceHazir = true;
     bool imsakBulundu = false, yatsiBulundu = false;
     for (int k = 1; k <= kDevirGunu && !(imsakBulundu && yatsiBulundu); ++k) {
-        const Ham h = HamGun(y.e - k, y.ogleGundonumu);
+        const Ham h = HamGun(y.e - k, y.ogleGundonumu, false);
         if (!imsakBulundu && h.imsakAci == Aci::Var && h.imsak >= y.imsakE + kDevir) {
             y.imsakA = y.e - k;
             imsakBulundu = true;
@@ -267,9 +282,13 @@ VakitHesabi::Yil VakitHesabi::YilHesapla(int yil) const {
             yatsiBulundu = true;
         }
     }
-    imsakBulundu = yatsiBulundu = false;
+}
+
+void VakitHesabi::DevirSonra(Yil& y) const {
+    y.sonraHazir = true;
+    bool imsakBulundu = false, yatsiBulundu = false;
     for (int k = 1; k <= kDevirGunu && !(imsakBulundu && yatsiBulundu); ++k) {
-        const Ham h = HamGun(y.e2 + k, y.ogleGundonumu);
+        const Ham h = HamGun(y.e2 + k, y.ogleGundonumu, false);
         if (!imsakBulundu && h.imsakAci == Aci::Var && h.imsak >= y.imsakE2 + kDevir) {
             y.imsakA2 = y.e2 + k;
             imsakBulundu = true;
@@ -279,13 +298,14 @@ VakitHesabi::Yil VakitHesabi::YilHesapla(int yil) const {
             yatsiBulundu = true;
         }
     }
-    return y;
 }
 
 HesapGunu VakitHesabi::Tamamla(std::int64_t gunNo) const {
     HesapGunu out;
     TarihOf(gunNo, out.yil, out.ay, out.gun);
-    const Yil& y = YilBaglami(out.yil);
+    Yil& y = YilBaglami(out.yil);
+    if (y.yazKurali && gunNo < y.e && !y.onceHazir) DevirOnce(y);
+    if (y.yazKurali && gunNo > y.e2 && !y.sonraHazir) DevirSonra(y);
     const Ham h = HamGun(gunNo, y.ogleGundonumu);
 
     std::array<double, 6> v{0, h.gunes, h.ogle, h.ikindi, h.aksam, 0};

@@ -69,6 +69,7 @@ public:
         // Hand-over: days after `imsakA` up to E move in a line to the summer time of E;
         // likewise before `imsakA2` after E2. Same for Yatsı.
         std::int64_t imsakA = 0, yatsiA = 0, imsakA2 = 0, yatsiA2 = 0;
+        bool onceHazir = false, sonraHazir = false;  // the hand-overs are looked for when asked
         double imsakE = 0, yatsiE = 0, imsakE2 = 0, yatsiE2 = 0;
         double ogleGundonumu = 0;  // Öğle on the solstice of the place's summer
     };
@@ -76,15 +77,20 @@ public:
     Ham HamGun(std::int64_t gunNo) const;
 
 private:
-    const Yil& YilBaglami(int yil) const;
+    Yil& YilBaglami(int yil) const;
     Yil YilHesapla(int yil) const;
-    Ham HamGun(std::int64_t gunNo, double ogleGundonumu) const;
+    void DevirOnce(Yil& y) const;
+    void DevirSonra(Yil& y) const;
+    // `tam` false: only Öğle and the angle times of İmsak and Yatsı.
+    Ham HamGun(std::int64_t gunNo, double ogleGundonumu, bool tam = true) const;
     void YazVakti(const Yil& y, const Ham& h, double& imsak, double& yatsi) const;
     HesapGunu Tamamla(std::int64_t gunNo) const;
     int GunOfseti(std::int64_t gunNo) const;
 
     double enlem_, boylam_;
     double yatsiAcisi_;
+    // Sines and cosines that do not change from day to day.
+    double sinEnlem_, cosEnlem_, sinUfuk_, sinImsak_, sinYatsi_;
     SaatDilimi dilim_;
     mutable std::map<int, Yil> yillar_;
 };
