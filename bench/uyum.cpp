@@ -51,8 +51,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::printf("exact share and largest difference (minutes) per column\n");
-    std::printf("  %-14s %10s  %-9s %-9s %-9s %-9s %-9s %-9s\n", "", "", "  İmsak", "  Güneş",
-                "  Öğle", "  İkindi", "  Akşam", "  Yatsı");
+    // Names padded by hand: printf counts the bytes of the Turkish letters, not the letters.
+    std::printf("                               İmsak      Güneş      Öğle       İkindi     "
+                "Akşam      Yatsı\n");
     int hata = 0;
     for (int i = 1; i < argc; ++i) {
         QFile f(QString::fromLocal8Bit(argv[i]));

@@ -203,9 +203,9 @@ VakitHesabi::Yil VakitHesabi::YilHesapla(int yil) const {
     };
     // The declination rises until about 21 June and falls after it: the days that do not
     // reach -18° form one run around its highest day.
-    std::int64_t tepe = gundonumu - 3;
+    std::int64_t tepe = gundonumu - 1;
     double enBuyuk = -kSonsuz;
-    for (std::int64_t d = gundonumu - 3; d <= gundonumu + 3; ++d) {
+    for (std::int64_t d = gundonumu - 1; d <= gundonumu + 1; ++d) {
         int a, b, c;
         TarihOf(d, a, b, c);
         const double s = GunesHesapla(a, b, c).sinSapma;
