@@ -152,6 +152,33 @@ TEST_F(HesapliAyTest, AnotherPlaceChosenInTheDialogIsComputedAtOnce) {
     EXPECT_EQ(Dosya().find("ALMANYA\xA0\r\nHAMBURG\xA0\r\n"), 0u);
 }
 
+TEST_F(HesapliAyTest, ABuiltInPlaceChosenWhileThereWereNoTimesStartsThem) {
+    Yer("TÜRKİYE", "KARAÇAY");
+    auto ana = Ac();
+    ASSERT_FALSE(ana->Form_Load());
+    auto dialog = ana->UlkeSehirAc();
+    // TÜRKİYE is found by name; KARAÇAY is not there, so the saved position 41 decides.
+    dialog->Form_Load();
+    EXPECT_EQ(dialog->Combo2.Text(), ansi("İZMİR"));
+    dialog->cmdOK_Click();
+    EXPECT_TRUE(form.Timer1Enabled);
+    EXPECT_EQ(form.lblMinareSaatTxt,
+              ansi("TÜRKİYE/İZMİR icin namaz vakitleri bu bilgisayarda hesaplandı."));
+}
+
+TEST_F(HesapliAyTest, ClosingTheDialogKeepsADownloadedMonthOfTheOldPlace) {
+    const std::string indirilen = test::MonthText(DateTime::FromCivil(2026, 12, 1), 31);
+    Yaz(indirilen);
+    auto ana = Ac();
+    ASSERT_TRUE(ana->Form_Load());
+    auto dialog = ana->UlkeSehirAc();
+    dialog->Form_Load();
+    dialog->Combo2_Click(0);  // another city of the built-in list
+    dialog->cmdOK_Click();
+    EXPECT_FALSE(ana->Vakitler().Hesaplandi);
+    EXPECT_EQ(Dosya(), indirilen);
+}
+
 TEST_F(HesapliAyTest, ApproximateTimesAreSaidInTheStatusAndKeptInTheFile) {
     Yer("ALMANYA", "HAMBURG");
     clock.Set(DateTime::FromCivil(2026, 6, 10, 12, 0, 0));
