@@ -40,11 +40,13 @@ bool frmMainMantigi::cmdIndir_Click() {
 std::unique_ptr<frmUlkeSehir> frmMainMantigi::UlkeSehirAc() {
     auto form = std::make_unique<frmUlkeSehir>(frmUlkeSehir::Baglam{
         h_.messages, h_.pump, ayarlar_, oturum_, folder_, metinler_.DilKisaltmasi == "TRK", http_});
-    // A computed month follows the place chosen in the dialog at once, and a place chosen
-    // while there were no times starts them; a downloaded month that holds today stays.
+    // A computed month follows the place chosen in the dialog at once (at each choice and when
+    // the dialog closes), and a place chosen while there were no times starts them; a
+    // downloaded month that holds today stays.
     form->Tamam = [this] {
         if (hesapliAy_.Gerekli(vakitler_.GununTarihi)) Baslat();
     };
+    form->YerSecildi = form->Tamam;
     return form;
 }
 

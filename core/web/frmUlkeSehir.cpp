@@ -107,6 +107,11 @@ void frmUlkeSehir::ListeleriYukle() {
         clsCrypt crypt(sessiz);
         text = crypt.DoDecrypt(ListsFilePath());
     }
+    yukleniyor_ = true;
+    struct Bitince {
+        bool& bayrak;
+        ~Bitince() { bayrak = false; }
+    } bitince{yukleniyor_};
     satirlar_.clear();
     ParseString(text, "\r\n", satirlar_);
     int u = clsINIFile::CLngDefault(b_.ayarlar.UlkeIndx, 0);
@@ -159,6 +164,7 @@ void frmUlkeSehir::Combo2_Click(int index) {
     Durum(
         ansi("Bu pencerede isiniz bitti. Simdi önce \"Tamam\", sonra da \"Bir aylik vakitleri "
              "yükle\" tusuna tiklayarak devam ediniz."));
+    if (YerSecildi && !yukleniyor_) YerSecildi();
 }
 
 std::string frmUlkeSehir::UlkeleriYukle() {

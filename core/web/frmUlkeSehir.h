@@ -72,6 +72,8 @@ public:
     std::function<void()> Degisti;
     // Told when the user closes the dialog with "Tamam".
     std::function<void()> Tamam;
+    // Told when a city is chosen (by the user, not by the loading of the lists).
+    std::function<void()> YerSecildi;
 
     ListeModeli Combo1, Combo2;
     std::string txtUlke, txtUlkeIndx, txtSehir, txtSehirIndx;
@@ -89,6 +91,7 @@ private:
     Baglam b_;
     std::vector<std::string> satirlar_;  // the lines of the lists file
     bool calisiyor_ = false;
+    bool yukleniyor_ = false;  // ListeleriYukle selects the saved entries again
 };
 
 }  // namespace ms

@@ -139,17 +139,22 @@ TEST_F(HesapliAyTest, AnotherPlaceChosenInTheDialogIsComputedAtOnce) {
     auto ana = Ac();
     ASSERT_TRUE(ana->Form_Load());
     auto dialog = ana->UlkeSehirAc();
-    dialog->Form_Load();
+    dialog->Form_Load();  // selecting the saved place again computes nothing new
+    EXPECT_EQ(form.lblMinareSaatTxt, ansi(kHesaplandi));
     const auto& ulkeler = dialog->Combo1.items;
     const auto almanya = std::find(ulkeler.begin(), ulkeler.end(), "ALMANYA") - ulkeler.begin();
-    dialog->Combo1_Click(static_cast<int>(almanya));
+    dialog->Combo1_Click(static_cast<int>(almanya));  // chooses its first city
+    EXPECT_EQ(form.lblMinareSaatTxt,
+              ansi("ALMANYA/AACHEN icin namaz vakitleri bu bilgisayarda hesaplandı."));
     const auto& sehirler = dialog->Combo2.items;
     dialog->Combo2_Click(static_cast<int>(std::find(sehirler.begin(), sehirler.end(), "HAMBURG") -
                                           sehirler.begin()));
-    dialog->cmdOK_Click();
     EXPECT_EQ(form.lblMinareSaatTxt,
               ansi("ALMANYA/HAMBURG icin namaz vakitleri bu bilgisayarda hesaplandı."));
     EXPECT_EQ(Dosya().find("ALMANYA\xA0\r\nHAMBURG\xA0\r\n"), 0u);
+    dialog->cmdOK_Click();
+    EXPECT_EQ(Dosya().find("ALMANYA\xA0\r\nHAMBURG\xA0\r\n"), 0u);
+    EXPECT_TRUE(form.Timer1Enabled);
 }
 
 TEST_F(HesapliAyTest, ABuiltInPlaceChosenWhileThereWereNoTimesStartsThem) {
