@@ -52,8 +52,9 @@ int main(int argc, char** argv) {
     }
     std::printf("exact share and largest difference (minutes) per column\n");
     // Names padded by hand: printf counts the bytes of the Turkish letters, not the letters.
-    std::printf("                               İmsak      Güneş      Öğle       İkindi     "
-                "Akşam      Yatsı\n");
+    std::printf(
+        "                               İmsak      Güneş      Öğle       İkindi     "
+        "Akşam      Yatsı\n");
     int hata = 0;
     for (int i = 1; i < argc; ++i) {
         QFile f(QString::fromLocal8Bit(argv[i]));
