@@ -38,10 +38,11 @@ GunesKonumu GunesHesapla(int yil, int ay, int gun) {
     const double c = (1.914602 - t * (0.004817 + t * 0.000014)) * s1 +
                      (0.019993 - t * 0.000101) * s2 + 0.000289 * s3;
     const double omega = Derece(125.04 - 1934.136 * t);
-    const double lambda = Derece(l0 + c - 0.00569 - 0.00478 * std::sin(omega));
+    const double sinOmega = std::sin(omega), cosOmega = std::cos(omega);
+    const double lambda = Derece(l0 + c - 0.00569 - 0.00478 * sinOmega);
     const double eps0 =
         23.0 + (26.0 + (21.448 - t * (46.8150 + t * (0.00059 - t * 0.001813))) / 60.0) / 60.0;
-    const double eps = Derece(eps0 + 0.00256 * std::cos(omega));
+    const double eps = Derece(eps0 + 0.00256 * cosOmega);
 
     const double sinEps = std::sin(eps), cosEps = std::cos(eps);
     const double sinLambda = std::sin(lambda), cosLambda = std::cos(lambda);
@@ -54,7 +55,7 @@ GunesKonumu GunesHesapla(int yil, int ay, int gun) {
     // the chapter's own low-precision term. (His shorter eq. 28.3 differs by up to two
     // seconds, and the published Öğle times follow this one.)
     const double alfa = std::atan2(cosEps * sinLambda, cosLambda) / kDerece;
-    const double nutasyon = -0.00478 * std::sin(omega);
+    const double nutasyon = -0.00478 * sinOmega;
     double eq = l0 - 0.0057183 - alfa + nutasyon * cosEps;
     eq -= 360.0 * std::floor((eq + 180.0) / 360.0);  // into -180…180 degrees
     g.zamanDenk = eq * 4.0;                          // degrees of hour angle to minutes

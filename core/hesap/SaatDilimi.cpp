@@ -11,9 +11,9 @@ constexpr std::int64_t kGun = 86400;
 }  // namespace
 
 void SaatDilimi::Yukle(std::int64_t utc) const {
-    // A window of a year and a few days on either side, so that a month or a year of days and
-    // the neighbouring days a computation looks at stay inside one window.
-    bas_ = utc - 40 * kGun;
+    // A window of more than a year on either side, so that a year of days and the days of the
+    // year before or after that a computation looks at stay inside one window.
+    bas_ = utc - 400 * kGun;
     son_ = utc + 400 * kGun;
     gecisler_.clear();
     if (!zone_.isValid()) {

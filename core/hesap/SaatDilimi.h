@@ -1,7 +1,7 @@
 #pragma once
 // A place's time zone as the computation asks for it: the offset from UTC in effect at a UTC
-// moment, summer time included. The zone's transitions of one year are fetched at once and
-// looked up, so that a month or a year of times asks Qt only once.
+// moment, summer time included. The zone's transitions of two years around the first moment
+// asked for are fetched at once and looked up, so that a month or a year asks Qt only once.
 
 #include <QTimeZone>
 #include <cstdint>
@@ -24,7 +24,7 @@ private:
     void Yukle(std::int64_t utc) const;
 
     QTimeZone zone_;
-    // One year of the zone, around the last moment asked for.
+    // Two years of the zone, around the moment that loaded them.
     mutable std::int64_t bas_ = 1, son_ = 0;
     mutable int ilkOfset_ = 0;
     mutable std::vector<std::pair<std::int64_t, int>> gecisler_;
