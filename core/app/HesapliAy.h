@@ -2,9 +2,10 @@
 // The month that is always there: when the table has no row for today (no times file, an old
 // month, a clock that jumped) and the chosen place is one of the built-in places, the month is
 // computed on this machine, written to the times file like a downloaded one (with the mark of
-// a computed month) and loaded. A downloaded month that holds today is never replaced; a
-// computed month is replaced on the first day of the next month and when the chosen place is
-// no longer its place.
+// a computed month) and loaded. A downloaded month that holds today is never replaced, and one
+// with days still to come (a clock set back) is not overwritten: the computed month stands in
+// from memory and the downloaded one comes back once the clock reaches it. A computed month is
+// replaced on the first day of the next month and when the chosen place is no longer its place.
 
 #include <string>
 

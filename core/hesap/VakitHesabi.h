@@ -15,7 +15,7 @@
 #include <map>
 #include <vector>
 
-#include "hesap/SaatDilimi.h"
+#include "hesap/DilimOfseti.h"
 
 namespace ms {
 
@@ -91,7 +91,7 @@ private:
     double yatsiAcisi_;
     // Sines and cosines that do not change from day to day.
     double sinEnlem_, cosEnlem_, sinUfuk_, sinImsak_, sinYatsi_;
-    SaatDilimi dilim_;
+    DilimOfseti dilim_;
     mutable std::map<int, Yil> yillar_;
 };
 

@@ -1,7 +1,7 @@
 target_sources(minaresaat_core PRIVATE
     hesap/AyMetni.cpp
     hesap/GunesKonumu.cpp
-    hesap/SaatDilimi.cpp
+    hesap/DilimOfseti.cpp
     hesap/VakitHesabi.cpp
     hesap/YerListesi.cpp
 )

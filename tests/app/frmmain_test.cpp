@@ -101,11 +101,16 @@ void WriteTimes(const test::TempDir& dir, const std::string& text) {
     ASSERT_TRUE(crypt.DoEncrypt(dir.File("MinareSaat.cry"), text));
 }
 
-// Settings that play every ezan from `ezan` and show no notice for it; the rest at defaults.
+// A city of the service's lists that the program cannot compute (KARACAY): its times come
+// from downloads only.
+const char* const kHesaplanamayanSehir = "[Vakit Bilgileri]\r\nSehir=4B415241434159\r\n";
+
+// Settings that play every ezan from `ezan` and show no notice for it, for a city whose times
+// only a download brings; the rest at defaults.
 void WriteEzanSettings(const test::TempDir& dir) {
     const std::string ezan = dir.File("ezan.mp3");
     ASSERT_EQ(WriteFileAtomic(ezan, "ID3"), 0);
-    std::string ini = "[Ezan]\r\n";
+    std::string ini = kHesaplanamayanSehir + std::string("[Ezan]\r\n");
     for (int n = 1; n <= 5; ++n) {
         const std::string k = std::to_string(n);
         ini += "Ezan Yeri " + k + "=" + ezan + "\r\nEzan Oku " + k + "=1\r\nEzan Pencere Goster " +
@@ -164,6 +169,7 @@ TEST(frmMainMantigi, TheTickComesBackWhenTodayIsInTheTableAgain) {
 // Without a times file only a download helps: nothing asks to be checked.
 TEST(frmMainMantigi, NoTimesFileAsksForNoCheck) {
     test::TempDir dir;
+    ASSERT_EQ(WriteFileAtomic(dir.File("MinareSaat.INI"), kHesaplanamayanSehir), 0);
     Shell shell(dir, Dec(12, 10, 0));
     EXPECT_FALSE(shell.ana.Form_Load());
     EXPECT_FALSE(shell.form.GunDenetimi);

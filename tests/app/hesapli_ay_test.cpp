@@ -114,6 +114,22 @@ TEST_F(HesapliAyTest, AnOldOrDamagedMonthGivesWayToTheComputedOne) {
     }
 }
 
+TEST_F(HesapliAyTest, AClockSetBackKeepsTheDownloadedMonthForWhenItIsRightAgain) {
+    const std::string indirilen = test::MonthText(DateTime::FromCivil(2026, 12, 1), 31);
+    Yaz(indirilen);
+    clock.Set(DateTime::FromCivil(2001, 1, 1, 10, 0, 0));  // a machine that lost its clock
+    auto ana = Ac();
+    ASSERT_TRUE(ana->Form_Load());  // a computed month stands in, from memory only
+    EXPECT_TRUE(ana->Vakitler().Hesaplandi);
+    EXPECT_EQ(Dosya(), indirilen);
+    clock.Set(DateTime::FromCivil(2026, 12, 12, 10, 0, 0));  // set right
+    ana->Timer1_Timer();
+    EXPECT_FALSE(ana->Vakitler().Hesaplandi);
+    EXPECT_NE(form.lblMinareSaatTxt.find(ansi("bilgisayarinizdan yüklendi")), std::string::npos);
+    EXPECT_EQ(ana->Vakitler().GununSatiri.Tarih, DateTime::FromCivil(2026, 12, 12));
+    EXPECT_EQ(Dosya(), indirilen);
+}
+
 TEST_F(HesapliAyTest, AComputedMonthRollsIntoTheNextWithoutAWarning) {
     clock.Set(DateTime::FromCivil(2026, 12, 31, 18, 0, 0));
     auto ana = Ac();

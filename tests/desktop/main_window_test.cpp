@@ -59,6 +59,10 @@ TEST(frmMain, LoadsHiddenWithTheTrayMenuCaptionsAndTheMonth) {
 TEST(frmMain, AWrongClockAtStartChecksOnceAMinuteAndTheTickComesBack) {
     test::ShellFixture f;
     f.WriteMonth();
+    // A city the program cannot compute: nothing stands in for the downloaded month.
+    ASSERT_EQ(WriteFileAtomic(f.dir.File("MinareSaat.INI"),
+                              "[Vakit Bilgileri]\r\nSehir=4B415241434159\r\n"),
+              0);
     f.clock.Set(DateTime::FromCivil(2027, 5, 1, 9, 0, 0));  // a date the month does not hold
     frmMain& frm = f.Load();
     EXPECT_FALSE(frm.Timer1().isActive());

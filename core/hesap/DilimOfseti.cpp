@@ -1,4 +1,4 @@
-#include "hesap/SaatDilimi.h"
+#include "hesap/DilimOfseti.h"
 
 #include <QDateTime>
 #include <algorithm>
@@ -10,7 +10,7 @@ constexpr std::int64_t kGun = 86400;
 
 }  // namespace
 
-void SaatDilimi::Yukle(std::int64_t utc) const {
+void DilimOfseti::Yukle(std::int64_t utc) const {
     // A window of more than a year on either side, so that a year of days and the days of the
     // year before or after that a computation looks at stay inside one window.
     bas_ = utc - 400 * kGun;
@@ -28,7 +28,7 @@ void SaatDilimi::Yukle(std::int64_t utc) const {
     }
 }
 
-int SaatDilimi::Ofset(std::int64_t utc) const {
+int DilimOfseti::Ofset(std::int64_t utc) const {
     if (utc < bas_ || utc >= son_) Yukle(utc);
     // The last transition at or before `utc` decides.
     auto it = std::upper_bound(gecisler_.begin(), gecisler_.end(), utc,

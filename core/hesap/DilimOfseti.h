@@ -10,10 +10,10 @@
 
 namespace ms {
 
-class SaatDilimi {
+class DilimOfseti {
 public:
-    SaatDilimi() = default;
-    explicit SaatDilimi(QTimeZone zone) : zone_(std::move(zone)) {}
+    DilimOfseti() = default;
+    explicit DilimOfseti(QTimeZone zone) : zone_(std::move(zone)) {}
 
     bool Gecerli() const { return zone_.isValid(); }
     const QTimeZone& Zone() const { return zone_; }
