@@ -80,10 +80,20 @@ VakitHesabi::Ham VakitHesabi::HamGun(std::int64_t gunNo) const {
     return HamGun(gunNo, YilBaglami(yil).ogleGundonumu);
 }
 
+const GunesKonumu& VakitHesabi::Gunes(std::int64_t gunNo) const {
+    // The year's rule and the hand-over look at many of the days a month or a year then
+    // computes; each day's Sun is worked out once.
+    auto it = gunesler_.find(gunNo);
+    if (it == gunesler_.end()) {
+        int yil, ay, gun;
+        TarihOf(gunNo, yil, ay, gun);
+        it = gunesler_.emplace(gunNo, GunesHesapla(yil, ay, gun)).first;
+    }
+    return it->second;
+}
+
 VakitHesabi::Ham VakitHesabi::HamGun(std::int64_t gunNo, double ogleGundonumu, bool tam) const {
-    int yil, ay, gun;
-    TarihOf(gunNo, yil, ay, gun);
-    const GunesKonumu g = GunesHesapla(yil, ay, gun);
+    const GunesKonumu& g = Gunes(gunNo);
     const double sinD = g.sinSapma, cosD = g.cosSapma;
     const double a = sinEnlem_ * sinD, b = cosEnlem_ * cosD;
 
@@ -196,9 +206,7 @@ VakitHesabi::Yil VakitHesabi::YilHesapla(int yil) const {
     // Does the Sun stay above -18° all night? Only the declination matters.
     const double esik = std::sin(-18.0 * kDerece);
     auto ulasmaz = [&](std::int64_t gunNo) {
-        int a, b, c;
-        TarihOf(gunNo, a, b, c);
-        const GunesKonumu g = GunesHesapla(a, b, c);
+        const GunesKonumu& g = Gunes(gunNo);
         return (esik - sinEnlem_ * g.sinSapma) / (cosEnlem_ * g.cosSapma) < -1.0;
     };
     // The declination rises until about 21 June and falls after it: the days that do not
@@ -206,9 +214,7 @@ VakitHesabi::Yil VakitHesabi::YilHesapla(int yil) const {
     std::int64_t tepe = gundonumu - 1;
     double enBuyuk = -kSonsuz;
     for (std::int64_t d = gundonumu - 1; d <= gundonumu + 1; ++d) {
-        int a, b, c;
-        TarihOf(d, a, b, c);
-        const double s = GunesHesapla(a, b, c).sinSapma;
+        const double s = Gunes(d).sinSapma;
         if (s > enBuyuk) {
             enBuyuk = s;
             tepe = d;

@@ -13,9 +13,11 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 #include "hesap/DilimOfseti.h"
+#include "hesap/GunesKonumu.h"
 
 namespace ms {
 
@@ -86,6 +88,7 @@ private:
     void YazVakti(const Yil& y, const Ham& h, double& imsak, double& yatsi) const;
     HesapGunu Tamamla(std::int64_t gunNo) const;
     int GunOfseti(std::int64_t gunNo) const;
+    const GunesKonumu& Gunes(std::int64_t gunNo) const;
 
     double enlem_, boylam_;
     double yatsiAcisi_;
@@ -93,6 +96,7 @@ private:
     double sinEnlem_, cosEnlem_, sinUfuk_, sinImsak_, sinYatsi_;
     DilimOfseti dilim_;
     mutable std::map<int, Yil> yillar_;
+    mutable std::unordered_map<std::int64_t, GunesKonumu> gunesler_;
 };
 
 // Days since 1970-01-01 and back.
