@@ -39,6 +39,27 @@ constexpr double kDevir = 20.5;
 // The farthest the hand-over is looked for, in days.
 constexpr int kDevirGunu = 200;
 
+// The first day in [lo, hi] on which `p` holds, for a `p` that turns true once and stays true
+// (taken as true on `hi`, which is never asked). Looked for outward from a guess, in steps that
+// double, so that a guess a day or two off costs a few days' Sun rather than a halving of the
+// whole range.
+template <class P>
+std::int64_t IlkGun(std::int64_t lo, std::int64_t hi, std::int64_t tahmin, P p) {
+    std::int64_t t = tahmin, adim = 1;
+    while (lo < hi) {
+        if (t < lo || t >= hi) t = lo + (hi - lo) / 2;
+        if (p(t)) {
+            hi = t;
+            t -= adim;
+        } else {
+            lo = t + 1;
+            t += adim;
+        }
+        adim *= 2;
+    }
+    return lo;
+}
+
 }  // namespace
 
 std::int64_t GunNumarasi(int yil, int ay, int gun) {
@@ -224,27 +245,17 @@ VakitHesabi::Yil VakitHesabi::YilHesapla(int yil) const {
     if (!ulasmaz(tepe)) {
         y.e = y.e2 = gundonumu;
     } else {
-        std::int64_t lo = GunNumarasi(yil, 1, 1), hi = tepe;  // first day that does not reach
-        while (lo < hi) {
-            const std::int64_t mid = lo + (hi - lo) / 2;
-            if (ulasmaz(mid)) {
-                hi = mid;
-            } else {
-                lo = mid + 1;
-            }
-        }
-        y.e = lo;
-        lo = tepe;
-        hi = GunNumarasi(yil, 12, 31);  // last day that does not reach
-        while (lo < hi) {
-            const std::int64_t mid = lo + (hi - lo + 1) / 2;
-            if (ulasmaz(mid)) {
-                lo = mid;
-            } else {
-                hi = mid - 1;
-            }
-        }
-        y.e2 = lo;
+        // The run starts where the declination passes 72° - φ. Taking it as
+        // asin(sin ε · sin λ), λ growing evenly from 20 March, puts the start and the end within
+        // a day or two; the search then finds the exact days.
+        const double oran = std::sin((72.0 - enlem_) * kDerece) / std::sin(23.44 * kDerece);
+        const auto gunler = static_cast<std::int64_t>(std::lround(
+            365.2422 / (2 * std::numbers::pi) * std::asin(std::clamp(oran, -1.0, 1.0))));
+        y.e = IlkGun(GunNumarasi(yil, 1, 1), tepe, GunNumarasi(yil, 3, 20) + gunler, ulasmaz);
+        // The first day after the run that reaches -18° again, or the first day of next year.
+        y.e2 = IlkGun(tepe + 1, GunNumarasi(yil + 1, 1, 1), GunNumarasi(yil, 9, 23) - gunler,
+                      [&](std::int64_t d) { return !ulasmaz(d); }) -
+               1;
         referans = y.e - 1;
     }
 
